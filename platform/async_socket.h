@@ -1,0 +1,47 @@
+// A UDP socket whose arrivals are delivered on the UI thread: OnReceive is called once per
+// waiting datagram, until the queue is empty.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class QSocketNotifier;
+
+class CAsyncSocket
+{
+public:
+    CAsyncSocket();
+    virtual ~CAsyncSocket();
+    CAsyncSocket(const CAsyncSocket&) = delete;
+    CAsyncSocket& operator=(const CAsyncSocket&) = delete;
+
+    // A non-blocking datagram socket bound to `port` on all IPv4 addresses.
+    bool Create(std::uint16_t port);
+    bool SetBroadcast(bool enabled);
+    // Asks for at least `bytes` of receive buffer; returns what the kernel granted.
+    int SetReceiveBuffer(int bytes);
+    bool IsOpen() const { return m_fd >= 0; }
+    void Close();
+
+    // Reads one datagram. Returns its length, or -1 on failure, which includes a datagram longer
+    // than `capacity` (consumed, not cut). `sender` is the IPv4 source in network byte order.
+    int ReceiveFrom(void* buffer, int capacity, std::uint32_t& sender);
+    // Sends one datagram to `address`:`port` (network byte order address). A non-zero
+    // `interfaceIndex` chooses the outgoing interface, which a limited broadcast needs.
+    int SendTo(const void* buffer, int length, std::uint32_t address, std::uint16_t port,
+               unsigned interfaceIndex = 0);
+
+    // errno of the last failed operation.
+    int LastError() const { return m_lastError; }
+
+protected:
+    virtual void OnReceive(int errorCode);
+
+private:
+    void drain();
+
+    int m_fd = -1;
+    int m_lastError = 0;
+    bool m_queueEmpty = false;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};

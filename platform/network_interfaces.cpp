@@ -1,0 +1,40 @@
+// IPv4 interface enumeration on POSIX.
+#include "network_interfaces.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
+std::vector<LocalInterface> ListIPv4Interfaces()
+{
+    std::vector<LocalInterface> result;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return result;
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET)
+            continue;
+        LocalInterface interface;
+        interface.name = entry->ifa_name;
+        interface.index = if_nametoindex(entry->ifa_name);
+        interface.address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr;
+        interface.up = entry->ifa_flags & IFF_UP;
+        interface.loopback = entry->ifa_flags & IFF_LOOPBACK;
+        interface.pointToPoint = entry->ifa_flags & IFF_POINTOPOINT;
+        interface.broadcast = entry->ifa_flags & IFF_BROADCAST;
+        result.push_back(interface);
+    }
+    freeifaddrs(list);
+    return result;
+}
+
+bool IsOwnAddressInterface(const LocalInterface& interface)
+{
+    return !interface.loopback && !interface.pointToPoint;
+}
+
+bool IsBroadcastInterface(const LocalInterface& interface)
+{
+    return interface.up && interface.broadcast && interface.index != 0 &&
+           IsOwnAddressInterface(interface);
+}

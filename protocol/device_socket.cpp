@@ -1,0 +1,102 @@
+// UDP transport of the device protocol.
+#include "device_socket.h"
+
+#include "message.h"
+#include "platform/network_interfaces.h"
+#include "platform/posted_record.h"
+#include "received_datagram.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cstring>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcTransport, "harrier.transport")
+
+namespace {
+// A discovery on a segment with many servers brings a burst of replies at once.
+constexpr int kReceiveBufferRequest = 1 << 20;
+} // namespace
+
+bool GetLocalAddresses(std::vector<std::uint32_t>& addresses)
+{
+    addresses.clear();
+    for (const LocalInterface& interface : ListIPv4Interfaces()) {
+        if (IsOwnAddressInterface(interface))
+            addresses.push_back(interface.address);
+    }
+    return true;
+}
+
+CDeviceSocket::CDeviceSocket() = default;
+
+CDeviceSocket::~CDeviceSocket() = default;
+
+bool CDeviceSocket::Open(QObject* notifyWindow)
+{
+    m_notifyWindow = notifyWindow;
+    GetLocalAddresses(m_localAddresses);
+    const bool bound = Create(m_port);
+    const bool broadcast = IsOpen() && SetBroadcast(true);
+    m_usable = bound && broadcast;
+    if (IsOpen()) {
+        m_receiveBuffer = SetReceiveBuffer(kReceiveBufferRequest);
+        qCDebug(lcTransport) << "receive buffer granted:" << m_receiveBuffer << "bytes";
+    }
+    if (!m_usable)
+        qCWarning(lcTransport) << "port" << m_port << "unusable:" << std::strerror(LastError());
+    return m_usable;
+}
+
+int CDeviceSocket::SendBroadcast(const std::uint8_t* buffer, int length)
+{
+    const std::uint32_t limitedBroadcast = htonl(INADDR_BROADCAST);
+    // Taken anew on every send, so an address that arrived later (DHCP) is filtered too.
+    GetLocalAddresses(m_localAddresses);
+
+    // The kernel sends a limited broadcast by the default route only, or not at all without
+    // one; name each interface so a cabled-through server on any segment hears us.
+    int result = -1;
+    bool anyInterface = false;
+    for (const LocalInterface& interface : ListIPv4Interfaces()) {
+        if (!IsBroadcastInterface(interface))
+            continue;
+        anyInterface = true;
+        const int sent = SendTo(buffer, length, limitedBroadcast, m_port, interface.index);
+        if (sent >= 0)
+            result = sent;
+        else
+            qCDebug(lcTransport) << "send on" << interface.name.c_str()
+                                 << "failed:" << std::strerror(LastError());
+    }
+    if (!anyInterface)
+        result = SendTo(buffer, length, limitedBroadcast, m_port);
+    return result;
+}
+
+bool CDeviceSocket::isOwnAddress(std::uint32_t networkOrderAddress) const
+{
+    return std::find(m_localAddresses.begin(), m_localAddresses.end(), networkOrderAddress) !=
+           m_localAddresses.end();
+}
+
+void CDeviceSocket::OnReceive(int)
+{
+    std::uint8_t buffer[kMaxDatagram];
+    std::uint32_t sender = 0;
+    const int received = ReceiveFrom(buffer, sizeof buffer, sender);
+    // Replies are broadcast too, so our own requests come back; drop them by sender first.
+    if (isOwnAddress(sender))
+        return;
+    if (received < kHeaderSize)
+        return;
+
+    auto record = std::make_unique<ReceivedDatagram>();
+    record->source = ntohl(sender);
+    record->length = received;
+    std::memcpy(record->data, buffer, static_cast<std::size_t>(received));
+    if (m_notifyWindow)
+        PostRecord(m_notifyWindow, WM_DEVICE_REPLY, std::move(record));
+}

@@ -1,0 +1,47 @@
+// The wizard's one network endpoint: UDP port 8097 on every address. Sends each request as a
+// limited broadcast and posts every datagram that is not our own echo to the notify window.
+#pragma once
+
+#include "message.h"
+#include "platform/async_socket.h"
+
+#include <cstdint>
+#include <vector>
+
+class QObject;
+
+// The IPv4 addresses (network byte order) of the interfaces that are neither loopback nor
+// point-to-point. False when the system could not be asked.
+bool GetLocalAddresses(std::vector<std::uint32_t>& addresses);
+
+class CDeviceSocket : public CAsyncSocket
+{
+public:
+    CDeviceSocket();
+    ~CDeviceSocket() override;
+
+    // Binds port 8097 with broadcast permission and starts notifications. False when the port
+    // cannot be bound or broadcasting is refused; the socket then hears and sends nothing, and
+    // the owner can tell the user.
+    bool Open(QObject* notifyWindow);
+    bool IsUsable() const { return m_usable; }
+
+    // One copy to 255.255.255.255:8097 on every broadcast-capable interface. Returns the bytes
+    // of one copy when at least one copy left, else -1.
+    int SendBroadcast(const std::uint8_t* buffer, int length);
+
+    const std::vector<std::uint32_t>& localAddresses() const { return m_localAddresses; }
+    int receiveBufferSize() const { return m_receiveBuffer; }
+
+protected:
+    void OnReceive(int errorCode) override;
+
+private:
+    bool isOwnAddress(std::uint32_t networkOrderAddress) const;
+
+    QObject* m_notifyWindow = nullptr;
+    std::uint16_t m_port = DEVICE_PORT;
+    std::vector<std::uint32_t> m_localAddresses;
+    int m_receiveBuffer = 0;
+    bool m_usable = false;
+};

@@ -1,0 +1,16 @@
+// One datagram handed from the transport to the main window.
+#pragma once
+
+#include "message.h"
+
+#include <cstdint>
+
+// Private message number of a posted ReceivedDatagram.
+constexpr int WM_DEVICE_REPLY = 2000;
+
+struct ReceivedDatagram
+{
+    std::uint32_t source = 0; // sender's IPv4 address, host order
+    std::int32_t length = 0;  // 16 to 1024
+    std::uint8_t data[kMaxDatagram] = {}; // zero behind `length`
+};
