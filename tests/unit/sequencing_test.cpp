@@ -1,0 +1,208 @@
+// Request numbering and reply acceptance for the selected server.
+#include "ui/sequencing.h"
+#include "ui/server_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+const std::uint8_t kMac[6] = {0x00, 0x90, 0xA9, 0x01, 0x02, 0x03};
+const std::uint8_t kOtherMac[6] = {0x00, 0x90, 0xA9, 0x09, 0x09, 0x09};
+
+MessageHeader reply(std::uint16_t type, int sequence, const std::uint8_t* mac = kMac)
+{
+    MessageHeader header{};
+    std::memcpy(header.mac, mac, 6);
+    header.type = type;
+    header.sequence = static_cast<std::uint16_t>(sequence);
+    return header;
+}
+
+ServerEntry entryWithSequence(int sequence)
+{
+    ServerEntry entry;
+    std::memcpy(entry.mac, kMac, 6);
+    entry.selected = 1;
+    entry.sequence = sequence;
+    return entry;
+}
+
+int send(ServerEntry* selected, std::uint16_t type = MSG_LOGIN)
+{
+    MessageHeader header{};
+    PrepareRequestHeader(header, selected, type);
+    return header.sequence;
+}
+
+TEST(Sequencing, WorkedConfigurationExchange)
+{
+    ServerEntry e = entryWithSequence(1);
+    struct Step
+    {
+        bool request;
+        std::uint16_t type;
+        int wire;
+        int after;
+    } steps[] = {
+        {true, MSG_LOGIN, 2, 2},      {false, MSG_LOGIN, 3, 3},      {true, MSG_GET_CONFIG, 4, 4},
+        {false, MSG_GET_CONFIG, 5, 5}, {true, MSG_SET_CONFIG, 6, 6}, {false, MSG_SET_CONFIG, 7, 7},
+        {true, MSG_GET_INFO, 8, 8},   {false, MSG_GET_INFO, 9, 9},
+    };
+    for (const Step& s : steps) {
+        if (s.request)
+            EXPECT_EQ(send(&e, s.type), s.wire);
+        else
+            EXPECT_TRUE(AcceptReply(reply(s.type, s.wire), &e));
+        EXPECT_EQ(e.sequence, s.after);
+    }
+}
+
+TEST(Sequencing, FirstRequestCarriesMacMarkerAndTwo)
+{
+    ServerEntry e = entryWithSequence(1);
+    MessageHeader header{};
+    PrepareRequestHeader(header, &e, MSG_LOGIN);
+    EXPECT_EQ(0, std::memcmp(header.mac, kMac, 6));
+    EXPECT_EQ(header.marker[0], 0x43);
+    EXPECT_EQ(header.marker[1], 0x6C);
+    EXPECT_EQ(header.sequence, 2);
+    EXPECT_EQ(header.type, MSG_LOGIN);
+    EXPECT_EQ(header.status, 0);
+}
+
+TEST(Sequencing, NoSelectionSendsZeroHeader)
+{
+    MessageHeader header{};
+    PrepareRequestHeader(header, nullptr, MSG_DISCOVER);
+    const std::uint8_t discovery[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+    EXPECT_EQ(0, std::memcmp(&header, discovery, 16));
+}
+
+TEST(Sequencing, LostReplyThenRetry)
+{
+    ServerEntry e = entryWithSequence(1);
+    EXPECT_EQ(send(&e), 2); // its reply is lost
+    EXPECT_EQ(send(&e), 3);
+    EXPECT_FALSE(AcceptReply(reply(MSG_LOGIN, 3), &e)) << "late reply to the first request";
+    EXPECT_TRUE(AcceptReply(reply(MSG_LOGIN, 4), &e));
+    EXPECT_EQ(e.sequence, 4);
+}
+
+TEST(Sequencing, Wraps)
+{
+    struct Case
+    {
+        int stored, request, reply, afterReply, nextRequest;
+    } cases[] = {{9998, 9999, 0, 0, 1}, {9999, 0, 1, 1, 2}};
+    for (const Case& c : cases) {
+        ServerEntry e = entryWithSequence(c.stored);
+        EXPECT_EQ(send(&e), c.request);
+        EXPECT_EQ(e.sequence, c.stored + 1) << "stored unreduced";
+        EXPECT_TRUE(AcceptReply(reply(MSG_LOGIN, c.reply), &e));
+        EXPECT_EQ(e.sequence, c.afterReply);
+        EXPECT_EQ(send(&e), c.nextRequest);
+    }
+}
+
+struct AcceptCase
+{
+    const char* name;
+    bool selected;
+    MessageHeader header;
+    bool accepted;
+    int sequenceAfter; // entry started at 2 (one request sent)
+};
+
+const AcceptCase kAcceptCases[] = {
+    {"expectedReply", true, reply(MSG_LOGIN, 3), true, 3},
+    {"discoveryWhileSelectedStoresNothing", true, reply(MSG_DISCOVER, 77, kOtherMac), true, 2},
+    {"anythingWhileNoneSelected", false, reply(MSG_SET_CONFIG, 1234, kOtherMac), true, 2},
+    {"otherServersMac", true, reply(MSG_LOGIN, 3, kOtherMac), false, 2},
+    {"ownEchoNumber", true, reply(MSG_LOGIN, 2), false, 2},
+    {"typeNotCompared", true, reply(MSG_LOGOUT, 3), true, 3},
+};
+
+class Accept : public ::testing::TestWithParam<AcceptCase>
+{
+};
+
+TEST_P(Accept, AppliesTheRule)
+{
+    const AcceptCase& c = GetParam();
+    ServerEntry e = entryWithSequence(2);
+    EXPECT_EQ(AcceptReply(c.header, c.selected ? &e : nullptr), c.accepted);
+    EXPECT_EQ(e.sequence, c.sequenceAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequencing, Accept, ::testing::ValuesIn(kAcceptCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Sequencing, DuplicateOfAcceptedReplyIsDropped)
+{
+    ServerEntry e = entryWithSequence(2);
+    EXPECT_TRUE(AcceptReply(reply(MSG_GET_CONFIG, 3), &e));
+    EXPECT_FALSE(AcceptReply(reply(MSG_GET_CONFIG, 3), &e));
+    EXPECT_EQ(e.sequence, 3);
+}
+
+// ---- Server list -------------------------------------------------------------------------
+
+std::uint8_t replyBytes[kMaxDatagram] = {0x00, 0x90, 0xA9, 0xAA, 0xBB, 0xCC};
+
+TEST(ServerList, DuplicateAddressKeepsTheFirstEntry)
+{
+    ServerList list;
+    ServerEntry* first = list.AddServer(0x0A460010, replyBytes);
+    ASSERT_NE(first, nullptr);
+    first->sequence = 42;
+    std::uint8_t other[kMaxDatagram] = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(list.AddServer(0x0A460010, other), nullptr);
+    EXPECT_EQ(list.size(), 1);
+    EXPECT_EQ(list.at(0)->sequence, 42);
+    EXPECT_EQ(list.at(0)->mac[5], 0xCC);
+}
+
+TEST(ServerList, NewEntryValues)
+{
+    ServerList list;
+    const ServerEntry* e = list.AddServer(0xC0A80114, replyBytes);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->pendingRequest, 0);
+    EXPECT_EQ(e->sequence, 1);
+    EXPECT_EQ(e->selected, 0);
+    EXPECT_EQ(e->address, 0xC0A80114u);
+    EXPECT_EQ(0, std::memcmp(e->mac, replyBytes, 6));
+}
+
+TEST(ServerList, Selection)
+{
+    ServerList list;
+    for (std::uint32_t a = 1; a <= 3; ++a)
+        list.AddServer(a, replyBytes);
+    EXPECT_EQ(list.FindSelectedServer(), nullptr);
+
+    list.SelectServerByRow(1);
+    EXPECT_EQ(list.FindSelectedServer(), list.at(1));
+
+    list.at(1)->sequence = 9; // a re-click must not touch the entry
+    list.SelectServerByRow(1);
+    EXPECT_EQ(list.FindSelectedServer(), list.at(1));
+    EXPECT_EQ(list.at(1)->sequence, 9);
+
+    list.SelectServerByRow(2);
+    EXPECT_EQ(list.FindSelectedServer(), list.at(2));
+    EXPECT_EQ(list.at(1)->selected, 0);
+
+    list.SelectServerByRow(3); // past the end
+    EXPECT_EQ(list.FindSelectedServer(), nullptr);
+
+    list.SelectServerByRow(0);
+    list.ClearServers();
+    EXPECT_EQ(list.size(), 0);
+    EXPECT_EQ(list.FindSelectedServer(), nullptr);
+    EXPECT_NE(list.AddServer(1, replyBytes), nullptr) << "listed again after clearing";
+}
+
+} // namespace

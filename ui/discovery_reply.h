@@ -1,0 +1,16 @@
+// The name and workgroup of a discovery reply, read by position.
+#pragma once
+
+#include "protocol/message.h"
+
+#include <cstdint>
+#include <string>
+
+struct DiscoveryTexts
+{
+    std::string name;      // wire code page bytes, at most 127
+    std::string workgroup; // wire code page bytes, at most 127
+};
+
+// `data` is the whole zero-filled receive record, so positions past the datagram read as empty.
+DiscoveryTexts ReadDiscoveryReply(const std::uint8_t (&data)[kMaxDatagram]);

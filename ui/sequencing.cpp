@@ -1,0 +1,34 @@
+// Request numbering and reply acceptance.
+#include "sequencing.h"
+
+#include <cstring>
+
+void PrepareRequestHeader(MessageHeader& header, ServerEntry* selected, std::uint16_t type)
+{
+    int wire = 0;
+    if (selected) {
+        // Stored unreduced; only the wire number wraps.
+        ++selected->sequence;
+        std::memcpy(header.mac, selected->mac, sizeof header.mac);
+        header.marker[0] = kMarker0;
+        header.marker[1] = kMarker1;
+        wire = selected->sequence % kSequenceModulus;
+    }
+    header.sequence = static_cast<std::uint16_t>(wire);
+    header.type = type;
+}
+
+bool AcceptReply(const MessageHeader& header, ServerEntry* selected)
+{
+    if (header.type == MSG_DISCOVER)
+        return true;
+    if (!selected)
+        return true;
+    if (std::memcmp(header.mac, selected->mac, sizeof header.mac) != 0)
+        return false;
+    const int sequence = header.sequence;
+    if (sequence != (selected->sequence + 1) % kSequenceModulus)
+        return false;
+    selected->sequence = sequence;
+    return true;
+}

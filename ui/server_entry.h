@@ -1,0 +1,18 @@
+// One discovered server: what the list shows and what requests to it need.
+#pragma once
+
+#include <cstdint>
+
+struct ServerEntry
+{
+    // Kind of the user's last request to this server: 4 Configure, 5 Details.
+    std::int32_t pendingRequest = 0;
+    // Running request number; may exceed 9999 until a reply brings it back into range.
+    std::int32_t sequence = 1;
+    std::int32_t selected = 0;
+    std::uint32_t address = 0; // host order
+    std::uint8_t mac[6] = {};
+};
+
+constexpr std::int32_t PENDING_CONFIGURE = 4;
+constexpr std::int32_t PENDING_DETAILS = 5;
