@@ -1,0 +1,32 @@
+// One running copy per user session. The first copy listens on a per-user local socket; a later
+// copy finds it there, asks it to come forward, and ends.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    // `key` names the socket inside the user's runtime directory.
+    explicit SingleInstance(const QString& key, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // True when this is the only copy: it now listens. False when a running copy answered and
+    // was asked to come forward.
+    bool acquire();
+    QString socketPath() const { return m_path; }
+
+signals:
+    // Another copy was started: bring our topmost window forward.
+    void activationRequested();
+
+private:
+    QString m_path;
+    std::unique_ptr<QLocalServer> m_server;
+};

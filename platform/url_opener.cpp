@@ -1,0 +1,14 @@
+// Opening addresses with the desktop's default handler.
+#include "url_opener.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+bool DesktopUrlOpener::open(const QString& urlOrPath)
+{
+    // A local path becomes a file URL, so blanks or quotes in it are never parsed as arguments.
+    const QUrl url = QFileInfo::exists(urlOrPath) ? QUrl::fromLocalFile(urlOrPath)
+                                                  : QUrl(urlOrPath, QUrl::StrictMode);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,18 @@
+// Hands a web address or a file to the desktop's default application, as a separate process.
+// Behind an interface so tests can see what would be opened.
+#pragma once
+
+#include <QString>
+
+class UrlOpener
+{
+public:
+    virtual ~UrlOpener() = default;
+    virtual bool open(const QString& urlOrPath) = 0;
+};
+
+class DesktopUrlOpener : public UrlOpener
+{
+public:
+    bool open(const QString& urlOrPath) override;
+};
