@@ -2,6 +2,7 @@
 // limited broadcast and posts every datagram that is not our own echo to the notify window.
 #pragma once
 
+#include "device_transport.h"
 #include "message.h"
 #include "platform/async_socket.h"
 
@@ -14,7 +15,7 @@ class QObject;
 // point-to-point. False when the system could not be asked.
 bool GetLocalAddresses(std::vector<std::uint32_t>& addresses);
 
-class CDeviceSocket : public CAsyncSocket
+class CDeviceSocket : public CAsyncSocket, public DeviceTransport
 {
 public:
     CDeviceSocket();
@@ -23,12 +24,12 @@ public:
     // Binds port 8097 with broadcast permission and starts notifications. False when the port
     // cannot be bound or broadcasting is refused; the socket then hears and sends nothing, and
     // the owner can tell the user.
-    bool Open(QObject* notifyWindow);
-    bool IsUsable() const { return m_usable; }
+    bool Open(QObject* notifyWindow) override;
+    bool IsUsable() const override { return m_usable; }
 
     // One copy to 255.255.255.255:8097 on every broadcast-capable interface. Returns the bytes
     // of one copy when at least one copy left, else -1.
-    int SendBroadcast(const std::uint8_t* buffer, int length);
+    int SendBroadcast(const std::uint8_t* buffer, int length) override;
 
     const std::vector<std::uint32_t>& localAddresses() const { return m_localAddresses; }
     int receiveBufferSize() const { return m_receiveBuffer; }
