@@ -1,49 +1,33 @@
 // Discovery reply texts, read by position within the zero-filled receive record.
 #include "ui/discovery_reply.h"
+#include "wire_bytes.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace {
 
 struct Case
 {
     const char* name;
-    std::vector<std::uint8_t> payload;
+    Bytes payload;
     std::string expectedName;
     std::string expectedWorkgroup;
 };
 
-std::vector<std::uint8_t> entry(std::uint8_t tag, const std::string& value)
-{
-    std::vector<std::uint8_t> bytes(value.size() + 2);
-    bytes[0] = tag;
-    bytes[1] = static_cast<std::uint8_t>(value.size());
-    std::copy(value.begin(), value.end(), bytes.begin() + 2);
-    return bytes;
-}
-
-std::vector<std::uint8_t> join(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 const Case kCases[] = {
-    {"nameThenWorkgroup", join(entry(1, "NAS-01"), entry(9, "OFFICE")), "NAS-01", "OFFICE"},
+    {"nameThenWorkgroup", join({text(1, "NAS-01"), text(9, "OFFICE")}), "NAS-01", "OFFICE"},
     {"headerOnlyGivesEmptyTexts", {}, "", ""},
-    {"swappedFieldsShownAsTheyCome", join(entry(9, "OFFICE"), entry(1, "NAS-01")), "OFFICE",
+    {"swappedFieldsShownAsTheyCome", join({text(9, "OFFICE"), text(1, "NAS-01")}), "OFFICE",
      "NAS-01"},
-    {"zeroByteInsideValue", join(entry(1, std::string("AB\0CD", 5)), entry(9, "W")), "AB", "W"},
-    {"tagsAreNotLookedAt", join(entry(0, "x"), entry(0, "y")), "x", "y"},
-    {"replyEndingAfterTheName", entry(1, "solo"), "solo", ""},
-    {"longNameCutTo127", join(entry(1, std::string(200, 'n')), entry(9, "W")),
+    {"zeroByteInsideValue", join({text(1, std::string("AB\0CD", 5)), text(9, "W")}), "AB", "W"},
+    {"tagsAreNotLookedAt", join({text(0, "x"), text(0, "y")}), "x", "y"},
+    {"replyEndingAfterTheName", text(1, "solo"), "solo", ""},
+    {"longNameCutTo127", join({text(1, std::string(200, 'n')), text(9, "W")}),
      std::string(127, 'n'), "W"},
     {"longestValuesStayInsideTheRecord",
-     join(entry(1, std::string(255, 'n')), entry(9, std::string(255, 'w'))),
+     join({text(1, std::string(255, 'n')), text(9, std::string(255, 'w'))}),
      std::string(127, 'n'), std::string(127, 'w')},
 };
 

@@ -3,6 +3,7 @@
 #include "protocol/message.h"
 #include "protocol/request_builder.h"
 #include "protocol/value_codec.h"
+#include "wire_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,6 @@
 #include <vector>
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes fromHex(const std::string& hex)
-{
-    Bytes bytes;
-    std::string digits;
-    for (char c : hex)
-        if (std::isxdigit(static_cast<unsigned char>(c)))
-            digits += c;
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
-        bytes.push_back(static_cast<std::uint8_t>(std::stoi(digits.substr(i, 2), nullptr, 16)));
-    return bytes;
-}
 
 Bytes serialise(const RequestBuilder& builder)
 {

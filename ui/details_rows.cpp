@@ -1,0 +1,138 @@
+// Details rows.
+#include "details_rows.h"
+
+#include "protocol/message.h"
+#include "protocol/value_codec.h"
+#include "res/resource_ids.h"
+#include "server_name.h"
+
+
+namespace {
+
+constexpr int kMaxValueText = 127;
+const char kNoAddress[] = "--";
+
+// Cuts after at most 127 bytes without splitting a double-byte character.
+std::string cutOnCharacter(const std::string& text, int codePage)
+{
+    if (static_cast<int>(text.size()) <= kMaxValueText)
+        return text;
+    int end = 0;
+    while (end < kMaxValueText) {
+        const int width = IsLeadByte(codePage, static_cast<std::uint8_t>(text[end])) ? 2 : 1;
+        if (end + width > kMaxValueText)
+            break;
+        end += width;
+    }
+    return text.substr(0, static_cast<std::size_t>(end));
+}
+
+class RowBuilder
+{
+public:
+    RowBuilder(const std::uint8_t* reply, int length, int codePage)
+        : m_reply(reply), m_length(length), m_codePage(codePage)
+    {
+    }
+
+    void empty() { m_rows.push_back({}); }
+    void heading(int label) { m_rows.push_back({label, {}, 0}); }
+
+    void text(int label, std::uint8_t tag)
+    {
+        const auto text = FindText(m_reply, m_length, tag);
+        m_rows.push_back({label, text ? cutOnCharacter(*text, m_codePage) : std::string(), 0});
+    }
+
+    void version(int label)
+    {
+        m_rows.push_back({label, FindVersion(m_reply, m_length).value_or(std::string()), 0});
+    }
+
+    void mac(int label, std::uint8_t tag, bool zeroAsDashes)
+    {
+        const auto mac = FindMac(m_reply, m_length, tag);
+        std::string value = mac ? FormatMac(mac->data()) : std::string();
+        if (zeroAsDashes && value == "00-00-00-00-00-00")
+            value = kNoAddress;
+        m_rows.push_back({label, value, 0});
+    }
+
+    void dhcp(int label)
+    {
+        const auto mode = FindByte(m_reply, m_length, TAG_IP_MODE);
+        DetailsRow row{label, {}, 0};
+        if (mode)
+            row.valueString = *mode != 0 ? IDS_ENABLED : IDS_DISABLED;
+        m_rows.push_back(row);
+    }
+
+    void connectionType(int label, std::uint8_t tag)
+    {
+        const auto mode = FindByte(m_reply, m_length, tag);
+        DetailsRow row{label, {}, 0};
+        if (mode) {
+            switch (*mode) {
+            case 1: row.value = "DHCP"; break;
+            case 2: row.valueString = IDS_STATIC; break;
+            case 3: row.value = "PPPoE"; break;
+            case 4: row.value = "PPTP"; break;
+            default: break; // unknown types show nothing rather than a stale value
+            }
+        }
+        m_rows.push_back(row);
+    }
+
+    // Address, mask and gateway; a zero address shows "--" in all three.
+    void addressBlock(std::uint8_t addressTag, std::uint8_t maskTag, std::uint8_t gatewayTag)
+    {
+        const auto address = FindIPv4(m_reply, m_length, addressTag);
+        const bool none = address && *address == 0;
+        const struct
+        {
+            int label;
+            std::uint8_t tag;
+        } rows[] = {{IDS_IP_ADDRESS, addressTag}, {IDS_SUBNET_MASK, maskTag},
+                    {IDS_GATEWAY, gatewayTag}};
+        for (const auto& r : rows) {
+            const auto value = FindIPv4(m_reply, m_length, r.tag);
+            std::string text = none ? kNoAddress : value ? FormatIPv4(*value) : std::string();
+            m_rows.push_back({r.label, text, 0});
+        }
+    }
+
+    std::vector<DetailsRow> take() { return std::move(m_rows); }
+
+private:
+    const std::uint8_t* m_reply;
+    int m_length;
+    int m_codePage;
+    std::vector<DetailsRow> m_rows;
+};
+
+} // namespace
+
+std::vector<DetailsRow> BuildDetailsRows(const std::uint8_t* reply, int length, int codePage)
+{
+    RowBuilder rows(reply, length, codePage);
+    rows.text(IDS_SERVER_NAME, TAG_NAME);
+    rows.text(IDS_WORKGROUP_NAME, TAG_WORKGROUP);
+    rows.version(IDS_VERSION);
+    if (!HasTag(reply, length, TAG_GATEWAY_MODEL)) {
+        rows.mac(IDS_MAC_ADDRESS, TAG_MAC, false);
+        rows.dhcp(IDS_DHCP);
+        rows.addressBlock(TAG_IP, TAG_NETMASK, TAG_GATEWAY);
+        return rows.take();
+    }
+    rows.empty();
+    rows.heading(IDS_WAN_SETTINGS);
+    rows.mac(IDS_MAC_ADDRESS, TAG_MAC, false);
+    rows.connectionType(IDS_CONNECTION_TYPE, TAG_IP_MODE);
+    rows.addressBlock(TAG_IP, TAG_NETMASK, TAG_GATEWAY);
+    rows.empty();
+    rows.heading(IDS_LAN_SETTINGS);
+    rows.mac(IDS_MAC_ADDRESS, TAG_LAN_MAC, true);
+    rows.connectionType(IDS_CONNECTION_TYPE, TAG_LAN_IP_MODE);
+    rows.addressBlock(TAG_LAN_IP, TAG_LAN_NETMASK, TAG_LAN_GATEWAY);
+    return rows.take();
+}
