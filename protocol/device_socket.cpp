@@ -58,12 +58,14 @@ int CDeviceSocket::SendBroadcast(const std::uint8_t* buffer, int length)
 
     // The kernel sends a limited broadcast by the default route only, or not at all without
     // one; name each interface so a cabled-through server on any segment hears us.
+    // An interface with several addresses is listed once per address; it still gets one copy.
     int result = -1;
-    bool anyInterface = false;
+    std::vector<unsigned> sentOn;
     for (const LocalInterface& interface : ListIPv4Interfaces()) {
-        if (!IsBroadcastInterface(interface))
+        if (!IsBroadcastInterface(interface) ||
+            std::find(sentOn.begin(), sentOn.end(), interface.index) != sentOn.end())
             continue;
-        anyInterface = true;
+        sentOn.push_back(interface.index);
         const int sent = SendTo(buffer, length, limitedBroadcast, m_port, interface.index);
         if (sent >= 0)
             result = sent;
@@ -71,7 +73,7 @@ int CDeviceSocket::SendBroadcast(const std::uint8_t* buffer, int length)
             qCDebug(lcTransport) << "send on" << interface.name.c_str()
                                  << "failed:" << std::strerror(LastError());
     }
-    if (!anyInterface)
+    if (sentOn.empty())
         result = SendTo(buffer, length, limitedBroadcast, m_port);
     return result;
 }

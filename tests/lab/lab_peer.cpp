@@ -1,0 +1,347 @@
+// A scripted UDP peer for the lab namespaces: reports every datagram it hears with the address it
+// was sent to, sends datagrams from a chosen address and port, or asks the segment by broadcast
+// and reports the replies. Plain POSIX (no Qt); every wait is bounded.
+//
+//   lab_peer listen [--port 8097] [--count N] [--timeout-ms T]
+//   lab_peer send --to ADDR [--port 8097] [--from-port P] [--source ADDR] (--hex HEX | --len N)...
+//   lab_peer ask --hex HEX [--port 8097] [--count N] [--timeout-ms T]
+//
+// listen prints "ready" once bound. Each datagram heard becomes one line:
+//   {"from":"10.70.0.11","sport":8097,"to":"255.255.255.255","len":52,"hex":"..."}
+// send sends its payloads in order from one socket; --len N is N bytes with byte i = i mod 256.
+// To 255.255.255.255 one copy leaves by every broadcast interface, with or without a route.
+// ask binds the port, broadcasts the request the same way and prints the replies, leaving out
+// its own echoes. Exit status: 0 done, 1 bad use or socket failure, 2 timed out before N
+// datagrams, 4 started outside a lab namespace.
+#include "inside_lab.h"
+#include "platform/network_interfaces.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <netinet/in.h>
+#include <optional>
+#include <poll.h>
+#include <set>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int kExitOk = 0;
+constexpr int kExitUsage = 1;
+constexpr int kExitTimeout = 2;
+constexpr int kExitOutsideLab = 4;
+constexpr int kMaxTimeoutMs = 600000;
+constexpr int kMaxCount = 100000;
+
+struct Options
+{
+    std::string command;
+    int port = 8097;
+    int fromPort = 0;
+    int count = 1;
+    int timeoutMs = 5000;
+    std::optional<in_addr> to;
+    std::optional<in_addr> source;
+    std::vector<Bytes> payloads;
+};
+
+std::optional<Bytes> parseHex(const std::string& hex)
+{
+    if (hex.size() % 2 != 0)
+        return std::nullopt;
+    Bytes bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        char* end = nullptr;
+        const std::string pair = hex.substr(i, 2);
+        const long value = std::strtol(pair.c_str(), &end, 16);
+        if (*end != '\0')
+            return std::nullopt;
+        bytes.push_back(static_cast<std::uint8_t>(value));
+    }
+    return bytes;
+}
+
+std::string toHex(const std::uint8_t* bytes, std::size_t length)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(length * 2);
+    for (std::size_t i = 0; i < length; ++i) {
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 0x0F];
+    }
+    return text;
+}
+
+std::string dotted(in_addr address)
+{
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &address, text, sizeof text);
+    return text;
+}
+
+bool parseNumber(const char* text, int low, int high, int& out)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || value < low || value > high)
+        return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool parseAddress(const char* text, std::optional<in_addr>& out)
+{
+    in_addr address{};
+    if (inet_pton(AF_INET, text, &address) != 1)
+        return false;
+    out = address;
+    return true;
+}
+
+std::optional<Options> parse(int argc, char** argv)
+{
+    if (argc < 2)
+        return std::nullopt;
+    Options options;
+    options.command = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (i + 1 >= argc)
+            return std::nullopt;
+        const char* value = argv[++i];
+        bool good = true;
+        if (name == "--port")
+            good = parseNumber(value, 1, 65535, options.port);
+        else if (name == "--from-port")
+            good = parseNumber(value, 0, 65535, options.fromPort);
+        else if (name == "--count")
+            good = parseNumber(value, 1, kMaxCount, options.count);
+        else if (name == "--timeout-ms")
+            good = parseNumber(value, 1, kMaxTimeoutMs, options.timeoutMs);
+        else if (name == "--to")
+            good = parseAddress(value, options.to);
+        else if (name == "--source")
+            good = parseAddress(value, options.source);
+        else if (name == "--hex") {
+            const auto bytes = parseHex(value);
+            good = bytes.has_value();
+            if (good)
+                options.payloads.push_back(*bytes);
+        } else if (name == "--len") {
+            int length = 0;
+            good = parseNumber(value, 0, 65507, length);
+            Bytes bytes(static_cast<std::size_t>(length));
+            for (std::size_t b = 0; b < bytes.size(); ++b)
+                bytes[b] = static_cast<std::uint8_t>(b);
+            options.payloads.push_back(bytes);
+        } else
+            good = false;
+        if (!good) {
+            std::fprintf(stderr, "lab_peer: bad option %s %s\n", name.c_str(), value);
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+int openSocket(std::optional<in_addr> source, int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
+    if (fd < 0)
+        return -1;
+    const int one = 1;
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(static_cast<std::uint16_t>(port));
+    local.sin_addr.s_addr = source ? source->s_addr : htonl(INADDR_ANY);
+    if (::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &one, sizeof one) != 0 ||
+        ::setsockopt(fd, IPPROTO_IP, IP_PKTINFO, &one, sizeof one) != 0 ||
+        ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+        std::fprintf(stderr, "lab_peer: socket on port %d: %s\n", port, std::strerror(errno));
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+struct Interfaces
+{
+    std::set<unsigned> broadcastIndexes; // one entry per interface, however many addresses
+    std::set<std::uint32_t> ownAddresses;
+};
+
+Interfaces listInterfaces()
+{
+    Interfaces result;
+    for (const LocalInterface& interface : ListIPv4Interfaces()) {
+        result.ownAddresses.insert(interface.address);
+        if (interface.up && interface.broadcast && !interface.loopback && interface.index != 0)
+            result.broadcastIndexes.insert(interface.index);
+    }
+    return result;
+}
+
+// One datagram to `to`:`port`, by interface `index` when non-zero. Returns false on failure.
+// Naming the interface also names the source address, or the kernel would pick its own.
+bool sendOne(int fd, const Bytes& payload, in_addr to, int port, unsigned index, in_addr source)
+{
+    sockaddr_in destination{};
+    destination.sin_family = AF_INET;
+    destination.sin_port = htons(static_cast<std::uint16_t>(port));
+    destination.sin_addr = to;
+    iovec data{const_cast<std::uint8_t*>(payload.data()), payload.size()};
+    msghdr message{};
+    message.msg_name = &destination;
+    message.msg_namelen = sizeof destination;
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+    if (index != 0) {
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        cmsghdr* header = CMSG_FIRSTHDR(&message);
+        header->cmsg_level = IPPROTO_IP;
+        header->cmsg_type = IP_PKTINFO;
+        header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+        in_pktinfo info{};
+        info.ipi_ifindex = static_cast<int>(index);
+        info.ipi_spec_dst = source;
+        std::memcpy(CMSG_DATA(header), &info, sizeof info);
+    }
+    if (::sendmsg(fd, &message, 0) != static_cast<ssize_t>(payload.size())) {
+        std::fprintf(stderr, "lab_peer: send to %s: %s\n", dotted(to).c_str(),
+                     std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// A limited broadcast leaves by every broadcast interface; anything else by the routing table.
+bool sendPayload(int fd, const Bytes& payload, in_addr to, int port, in_addr source)
+{
+    if (to.s_addr != htonl(INADDR_BROADCAST))
+        return sendOne(fd, payload, to, port, 0, source);
+    const Interfaces interfaces = listInterfaces();
+    bool all = !interfaces.broadcastIndexes.empty();
+    for (unsigned index : interfaces.broadcastIndexes)
+        all = sendOne(fd, payload, to, port, index, source) && all;
+    return all;
+}
+
+// Prints up to `count` datagrams within the time-out; returns how many were printed.
+int report(int fd, int count, int timeoutMs, const std::set<std::uint32_t>& skipSenders)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    int printed = 0;
+    std::vector<std::uint8_t> buffer(65536);
+    while (printed < count) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            break;
+        pollfd waiting{fd, POLLIN, 0};
+        if (::poll(&waiting, 1, static_cast<int>(left)) <= 0)
+            continue;
+        sockaddr_in from{};
+        iovec data{buffer.data(), buffer.size()};
+        alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+        msghdr message{};
+        message.msg_name = &from;
+        message.msg_namelen = sizeof from;
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        const ssize_t length = ::recvmsg(fd, &message, 0);
+        if (length < 0 || skipSenders.count(from.sin_addr.s_addr))
+            continue;
+        in_addr to{};
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header;
+             header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
+                in_pktinfo info{};
+                std::memcpy(&info, CMSG_DATA(header), sizeof info);
+                to = info.ipi_addr;
+            }
+        }
+        std::printf("{\"from\":\"%s\",\"sport\":%d,\"to\":\"%s\",\"len\":%zd,\"hex\":\"%s\"}\n",
+                    dotted(from.sin_addr).c_str(), ntohs(from.sin_port), dotted(to).c_str(), length,
+                    toHex(buffer.data(), static_cast<std::size_t>(length)).c_str());
+        std::fflush(stdout);
+        ++printed;
+    }
+    return printed;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: lab_peer listen|send|ask [options], see lab_peer.cpp\n");
+    return kExitUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!RequireLabNamespace("lab_peer"))
+        return kExitOutsideLab;
+    const std::optional<Options> options = parse(argc, argv);
+    if (!options)
+        return usage();
+
+    if (options->command == "listen") {
+        const int fd = openSocket(std::nullopt, options->port);
+        if (fd < 0)
+            return kExitUsage;
+        std::printf("ready\n");
+        std::fflush(stdout);
+        const int heard = report(fd, options->count, options->timeoutMs, {});
+        ::close(fd);
+        return heard == options->count ? kExitOk : kExitTimeout;
+    }
+    if (options->command == "send") {
+        if (!options->to || options->payloads.empty())
+            return usage();
+        const int fd = openSocket(options->source, options->fromPort);
+        if (fd < 0)
+            return kExitUsage;
+        bool sent = true;
+        for (const Bytes& payload : options->payloads)
+            sent = sendPayload(fd, payload, *options->to, options->port,
+                               options->source.value_or(in_addr{})) &&
+                   sent;
+        ::close(fd);
+        return sent ? kExitOk : kExitUsage;
+    }
+    if (options->command == "ask") {
+        if (options->payloads.size() != 1)
+            return usage();
+        const int fd = openSocket(std::nullopt, options->port);
+        if (fd < 0)
+            return kExitUsage;
+        in_addr broadcast{};
+        broadcast.s_addr = htonl(INADDR_BROADCAST);
+        if (!sendPayload(fd, options->payloads.front(), broadcast, options->port, in_addr{})) {
+            ::close(fd);
+            return kExitUsage;
+        }
+        const int heard =
+            report(fd, options->count, options->timeoutMs, listInterfaces().ownAddresses);
+        ::close(fd);
+        return heard == options->count ? kExitOk : kExitTimeout;
+    }
+    return usage();
+}

@@ -1,0 +1,110 @@
+// Runs the wizard's transport inside a lab host and reports what it hands on, so a test can
+// watch the real socket from outside. Lines on stdout:
+//   {"own":["10.70.0.10",...]}       the own-address list taken at start
+//   ready                            the port is bound
+//   {"sent":52}                      what SendBroadcast returned for --send
+//   {"source":"0a46000b","length":16,"hex":"<length bytes>","tailZero":true}   per datagram
+//   {"open":false}                   the port could not be used (exit status 1)
+// Ends after --count datagrams or --timeout-ms, whichever comes first.
+#include "inside_lab.h"
+#include "platform/posted_record.h"
+#include "protocol/device_socket.h"
+#include "protocol/received_datagram.h"
+#include "protocol/value_codec.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kMaxTimeoutMs = 600000;
+
+std::string hexOf(const std::uint8_t* bytes, int length)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes), length).toHex().toStdString();
+}
+
+void printLine(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// Stands in for the main window: takes each posted record and reports it.
+class Reporter : public QObject
+{
+public:
+    explicit Reporter(int count) : m_left(count) {}
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != static_cast<QEvent::Type>(WM_DEVICE_REPLY))
+            return QObject::event(event);
+        const ReceivedDatagram* record =
+            static_cast<PostedRecord<ReceivedDatagram>*>(event)->record();
+        bool tailZero = true;
+        for (int i = record->length; i < kMaxDatagram; ++i)
+            tailZero = tailZero && record->data[i] == 0;
+        char source[9];
+        std::snprintf(source, sizeof source, "%08x", record->source);
+        printLine(std::string("{\"source\":\"") + source +
+                  "\",\"length\":" + std::to_string(record->length) + ",\"hex\":\"" +
+                  hexOf(record->data, record->length) +
+                  "\",\"tailZero\":" + (tailZero ? "true" : "false") + "}");
+        if (--m_left <= 0)
+            QCoreApplication::quit();
+        return true;
+    }
+
+private:
+    int m_left;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!RequireLabNamespace("transport_probe"))
+        return 4;
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption sendOption("send", "Broadcast these bytes once bound.", "hex");
+    const QCommandLineOption countOption("count", "Datagrams to report before ending.", "n", "1");
+    const QCommandLineOption timeoutOption("timeout-ms", "Longest run.", "ms", "5000");
+    parser.addOptions({sendOption, countOption, timeoutOption});
+    parser.process(app);
+    const int count = parser.value(countOption).toInt();
+    const int timeoutMs = parser.value(timeoutOption).toInt();
+    if (count < 1 || timeoutMs < 1 || timeoutMs > kMaxTimeoutMs) {
+        std::fprintf(stderr, "transport_probe: bad --count or --timeout-ms\n");
+        return 1;
+    }
+
+    Reporter reporter(count);
+    CDeviceSocket socket;
+    const bool open = socket.Open(&reporter);
+    std::string own;
+    for (std::uint32_t address : socket.localAddresses())
+        own += std::string(own.empty() ? "" : ",") + '"' + FormatIPv4(ntohl(address)) + '"';
+    printLine("{\"own\":[" + own + "]}");
+    if (!open) {
+        printLine("{\"open\":false}");
+        return 1;
+    }
+    printLine("ready");
+
+    if (parser.isSet(sendOption)) {
+        const QByteArray bytes = QByteArray::fromHex(parser.value(sendOption).toLatin1());
+        const int sent = socket.SendBroadcast(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                              static_cast<int>(bytes.size()));
+        printLine("{\"sent\":" + std::to_string(sent) + "}");
+    }
+    QTimer::singleShot(timeoutMs, &app, &QCoreApplication::quit);
+    return app.exec();
+}
