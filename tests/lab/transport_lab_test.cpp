@@ -72,6 +72,14 @@ std::unique_ptr<LabProcess> startProbe(const LabSegment& lab, const std::string&
     return probe;
 }
 
+// The probe ends by itself after its last datagram; a sanitizer finding makes it fail.
+void expectCleanEnd(LabProcess& probe)
+{
+    int exitCode = -1;
+    EXPECT_TRUE(probe.finish(kWaitMs, &exitCode) && exitCode == 0)
+        << "transport_probe ended with " << exitCode << ": " << probe.errorOutput().toStdString();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Receiving: one datagram from a sender, then the fence from the device.
 
@@ -131,6 +139,7 @@ TEST_P(TransportReceive, HandsOnOrDrops)
     }
     EXPECT_EQ(json(line)["hex"].toString().toStdString(), compact(kFence).toStdString())
         << "handed on instead: " << line.left(120).toStdString();
+    expectCleanEnd(*probe);
 }
 
 // The device is 10.70.0.11 (0a46000b) with the extra address 10.70.1.1 (0a460101).
@@ -232,6 +241,7 @@ TEST_P(TransportSend, OneCopyReachesEverySegmentAndTheEchoIsDropped)
     ASSERT_TRUE(probe->waitForLine(kProbeDatagram, kWaitMs, &line));
     EXPECT_EQ(json(line)["hex"].toString().toStdString(), compact(kLoginReply).toStdString())
         << "handed on instead: " << line.left(120).toStdString();
+    expectCleanEnd(*probe);
 }
 
 const SendCase kSendCases[] = {
