@@ -1,0 +1,476 @@
+// Reading and writing the device file.
+#include "device_file.h"
+
+#include "protocol/value_codec.h"
+#include "sim_segment.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <arpa/inet.h>
+
+namespace {
+
+struct ModeName
+{
+    const char* name;
+    std::uint8_t mode;
+};
+const ModeName kModeNames[] = {
+    {"dhcp", kModeDhcp},   {"fixed", kModeFixed}, {"static", kModeFixed},
+    {"pppoe", kModePppoe}, {"pptp", kModePptp},
+};
+
+struct MalformationName
+{
+    const char* name;
+    Malformation kind;
+};
+const MalformationName kMalformationNames[] = {
+    {"none", Malformation::None},
+    {"cutEntry", Malformation::CutEntry},
+    {"zeroTag", Malformation::ZeroTag},
+    {"oversizedName", Malformation::OversizedName},
+};
+
+constexpr int kMaxDelayMilliseconds = 600000;
+constexpr int kMaxRestartSeconds = 3600;
+const char* const kDateTimeFormat = "yyyy-MM-ddTHH:mm:ss";
+
+std::optional<std::uint32_t> parseIPv4(const QString& text)
+{
+    in_addr address{};
+    if (inet_pton(AF_INET, text.toLatin1().constData(), &address) != 1)
+        return std::nullopt;
+    return ntohl(address.s_addr);
+}
+
+std::optional<MacAddress> parseMac(const QString& text)
+{
+    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[-:]")));
+    if (parts.size() != kMacWidth)
+        return std::nullopt;
+    MacAddress mac{};
+    for (int i = 0; i < kMacWidth; ++i) {
+        bool ok = false;
+        const uint value = parts[i].toUInt(&ok, 16);
+        if (!ok || parts[i].size() != 2 || value > 0xFF)
+            return std::nullopt;
+        mac[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value);
+    }
+    return mac;
+}
+
+// Reads the keys of one JSON object, remembers the first error and which keys it has seen.
+class ObjectReader
+{
+public:
+    ObjectReader(const QJsonObject& object, QString where, QString& error)
+        : m_object(object), m_where(std::move(where)), m_error(error)
+    {
+    }
+
+    bool ok() const { return m_error.isEmpty(); }
+    bool has(const char* key) const { return m_object.contains(QLatin1String(key)); }
+
+    void fail(const char* key, const QString& why)
+    {
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("%1, \"%2\": %3").arg(m_where, QLatin1String(key), why);
+    }
+
+    // The value of `key`, or an undefined value when it is absent or of another JSON type.
+    QJsonValue take(const char* key, QJsonValue::Type type, const char* typeName)
+    {
+        m_seen.insert(QLatin1String(key));
+        const QJsonValue value = m_object.value(QLatin1String(key));
+        if (value.isUndefined())
+            return value;
+        if (value.type() != type) {
+            fail(key, QStringLiteral("expected %1").arg(QLatin1String(typeName)));
+            return QJsonValue(QJsonValue::Undefined);
+        }
+        return value;
+    }
+
+    void text(const char* key, std::string& field)
+    {
+        const QJsonValue value = take(key, QJsonValue::String, "a text");
+        if (!value.isUndefined())
+            field = value.toString().toStdString();
+    }
+
+    void address(const char* key, std::uint32_t& field)
+    {
+        const QJsonValue value = take(key, QJsonValue::String, "an address such as \"10.70.1.1\"");
+        if (value.isUndefined())
+            return;
+        if (auto parsed = parseIPv4(value.toString()))
+            field = *parsed;
+        else
+            fail(key, QStringLiteral("expected an address such as \"10.70.1.1\""));
+    }
+
+    void mac(const char* key, MacAddress& field)
+    {
+        const QJsonValue value = take(key, QJsonValue::String, "a hardware address");
+        if (value.isUndefined())
+            return;
+        if (auto parsed = parseMac(value.toString()))
+            field = *parsed;
+        else
+            fail(key, QStringLiteral("expected a hardware address such as \"02-4B-53-00-00-01\""));
+    }
+
+    template <typename Int> void integer(const char* key, Int& field, int lowest, int highest)
+    {
+        const QJsonValue value = take(key, QJsonValue::Double, "a number");
+        if (value.isUndefined())
+            return;
+        const double number = value.toDouble();
+        if (number < lowest || number > highest || number != static_cast<int>(number))
+            fail(key,
+                 QStringLiteral("expected a whole number from %1 to %2").arg(lowest).arg(highest));
+        else
+            field = static_cast<Int>(number);
+    }
+
+    void boolean(const char* key, bool& field)
+    {
+        const QJsonValue value = take(key, QJsonValue::Bool, "true or false");
+        if (!value.isUndefined())
+            field = value.toBool();
+    }
+
+    // Unknown keys are errors: a misspelt knob would otherwise be silently ignored.
+    void finish()
+    {
+        for (const QString& key : m_object.keys()) {
+            if (!m_seen.contains(key)) {
+                fail(key.toLatin1().constData(), QStringLiteral("unknown key"));
+                return;
+            }
+        }
+    }
+
+    const QString& where() const { return m_where; }
+
+private:
+    QJsonObject m_object;
+    QString m_where;
+    QString& m_error;
+    QSet<QString> m_seen;
+};
+
+void readIpMode(ObjectReader& reader, const QJsonObject& object, const char* key, bool gateway,
+                std::uint8_t& field)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isDouble()) {
+        // A gateway may report any byte, so the wizard's handling of odd values can be tried.
+        reader.integer(key, field, gateway ? 0 : kModeDhcp, gateway ? 255 : kModeFixed);
+        return;
+    }
+    const QJsonValue name = reader.take(key, QJsonValue::String, "a connection type");
+    if (name.isUndefined())
+        return;
+    for (const ModeName& mode : kModeNames) {
+        if (name.toString() == QLatin1String(mode.name) && (gateway || mode.mode <= kModeFixed)) {
+            field = mode.mode;
+            return;
+        }
+    }
+    reader.fail(key, gateway ? QStringLiteral("expected dhcp, static, pppoe, pptp or a number")
+                             : QStringLiteral("expected dhcp or fixed"));
+}
+
+void readFaults(ObjectReader& device, DeviceKnobs& knobs, QString& error)
+{
+    const QJsonValue value = device.take("faults", QJsonValue::Object, "an object");
+    if (value.isUndefined())
+        return;
+    ObjectReader faults(value.toObject(), device.where() + QStringLiteral(", \"faults\""), error);
+    faults.boolean("refuseLogin", knobs.refuseLogin);
+    faults.integer("setStatus", knobs.setStatus, 0, 0xFFFF);
+    faults.integer("delayMs", knobs.delayMilliseconds, 0, kMaxDelayMilliseconds);
+    faults.boolean("duplicate", knobs.duplicate);
+    faults.boolean("wrongSequence", knobs.wrongSequence);
+    if (faults.has("replyMac")) {
+        MacAddress mac{};
+        faults.mac("replyMac", mac);
+        knobs.replyMac = mac;
+    }
+    const QJsonValue ignored = faults.take("ignoreTypes", QJsonValue::Array, "a list of types");
+    for (const QJsonValue& type : ignored.toArray()) {
+        if (!type.isDouble() || type.toInt(-1) < 0 || type.toInt(-1) > 0xFFFF) {
+            faults.fail("ignoreTypes", QStringLiteral("expected message type numbers"));
+            break;
+        }
+        knobs.ignoredTypes.push_back(static_cast<std::uint16_t>(type.toInt()));
+    }
+    const QJsonValue malformed = faults.take("malformed", QJsonValue::String, "a text");
+    if (!malformed.isUndefined()) {
+        bool known = false;
+        for (const MalformationName& kind : kMalformationNames) {
+            if (malformed.toString() == QLatin1String(kind.name)) {
+                knobs.malformed = kind.kind;
+                known = true;
+            }
+        }
+        if (!known)
+            faults.fail("malformed",
+                        QStringLiteral("expected none, cutEntry, zeroTag or oversizedName"));
+    }
+    faults.finish();
+}
+
+bool readDevice(const QJsonObject& object, int number, const SimClock& clock,
+                const DeviceDefaults& defaults, DeviceSetup& setup, QString& error)
+{
+    ObjectReader reader(object, QStringLiteral("device %1").arg(number), error);
+    DeviceState& s = setup.state;
+    DeviceKnobs& knobs = setup.knobs;
+
+    std::string kind;
+    reader.text("kind", kind);
+    if (kind == "gateway")
+        s.kind = DeviceKind::Gateway;
+    else if (kind != "storage")
+        reader.fail("kind", QStringLiteral("expected \"storage\" or \"gateway\""));
+    const bool gateway = s.kind == DeviceKind::Gateway;
+    if (!reader.has("address") || !reader.has("mac"))
+        reader.fail(reader.has("address") ? "mac" : "address", QStringLiteral("missing"));
+    reader.address("address", s.address);
+    reader.mac("mac", s.mac);
+
+    s.name = QStringLiteral("Device-%1").arg(number).toStdString();
+    s.adminName = defaults.adminName;
+    s.adminPassword = defaults.adminPassword;
+    s.ip = s.address;
+    s.netmask = 0xFFFF0000;
+    reader.text("name", s.name);
+    reader.text("workgroup", s.workgroup);
+    std::string firmware;
+    reader.text("firmware", firmware);
+    if (!firmware.empty()) {
+        static const QRegularExpression twoHexBytes(QStringLiteral("^[0-9A-Fa-f]{4}$"));
+        const QByteArray bytes = QByteArray::fromHex(QByteArray::fromStdString(firmware));
+        if (!twoHexBytes.match(QString::fromStdString(firmware)).hasMatch())
+            reader.fail("firmware",
+                        QStringLiteral("expected the two version bytes in hex, such as \"1205\""));
+        else
+            s.firmware = {std::uint8_t(bytes[0]), std::uint8_t(bytes[1])};
+    }
+    reader.text("adminName", s.adminName);
+    reader.text("adminPassword", s.adminPassword);
+    std::string dateTime;
+    reader.text("dateTime", dateTime);
+    if (!dateTime.empty()) {
+        QDateTime when = QDateTime::fromString(QString::fromStdString(dateTime), Qt::ISODate);
+        when.setTimeSpec(Qt::UTC); // device time: the text as it stands, no zone
+        if (!when.isValid())
+            reader.fail("dateTime",
+                        QStringLiteral("expected a time such as \"2024-05-01T12:34:56\""));
+        else
+            s.clockOffset = when.toMSecsSinceEpoch() - clock.nowMilliseconds();
+    }
+    readIpMode(reader, object, "ipMode", gateway, s.ipMode);
+    reader.address("ip", s.ip);
+    reader.address("netmask", s.netmask);
+    reader.address("gateway", s.gateway);
+
+    int restartSeconds = defaults.restartSeconds;
+    reader.integer("restartSeconds", restartSeconds, 0, kMaxRestartSeconds);
+    knobs.restartMilliseconds = restartSeconds * 1000;
+    reader.boolean("answerLogout", knobs.answerLogout);
+    readFaults(reader, knobs, error);
+
+    if (gateway) {
+        reader.text("model", s.model);
+        reader.text("pppoeUser", s.pppoeUser);
+        reader.text("pppoePassword", s.pppoePassword);
+        reader.address("pptpServer", s.pptpServer);
+        reader.text("pptpUser", s.pptpUser);
+        reader.text("pptpPassword", s.pptpPassword);
+        reader.address("lanIp", s.lanIp);
+        reader.address("lanNetmask", s.lanNetmask);
+        reader.address("lanGateway", s.lanGateway);
+        reader.mac("lanMac", s.lanMac);
+        readIpMode(reader, object, "lanIpMode", true, s.lanIpMode);
+        reader.boolean("dhcpServer", s.dhcpServer);
+        reader.address("dhcpStart", s.dhcpStart);
+        reader.address("dhcpEnd", s.dhcpEnd);
+    }
+    reader.finish();
+    return reader.ok();
+}
+
+QString modeText(std::uint8_t mode, bool gateway)
+{
+    for (const ModeName& name : kModeNames) {
+        // Storage servers say "fixed", gateways "static", as their settings dialogs do.
+        if (name.mode == mode &&
+            QLatin1String(name.name) != QLatin1String(gateway ? "fixed" : "static"))
+            return QLatin1String(name.name);
+    }
+    return QString();
+}
+
+QJsonValue modeValue(std::uint8_t mode, bool gateway)
+{
+    const QString text = modeText(mode, gateway);
+    return text.isEmpty() ? QJsonValue(int(mode)) : QJsonValue(text);
+}
+
+QString addressText(std::uint32_t address)
+{
+    return QString::fromStdString(FormatIPv4(address));
+}
+
+QString macText(const MacAddress& mac)
+{
+    return QString::fromStdString(FormatMac(mac.data()));
+}
+
+QJsonObject deviceObject(const SimDevice& device, const SimClock& clock)
+{
+    const DeviceState& s = device.state();
+    const DeviceKnobs& k = device.knobs();
+    const bool gateway = device.isGateway();
+    QJsonObject o;
+    o[QStringLiteral("kind")] = gateway ? QStringLiteral("gateway") : QStringLiteral("storage");
+    o[QStringLiteral("address")] = addressText(s.address);
+    o[QStringLiteral("mac")] = macText(s.mac);
+    o[QStringLiteral("name")] = QString::fromStdString(s.name);
+    o[QStringLiteral("workgroup")] = QString::fromStdString(s.workgroup);
+    o[QStringLiteral("firmware")] = QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(s.firmware.data()), kVersionWidth)
+            .toHex()
+            .toUpper());
+    o[QStringLiteral("adminName")] = QString::fromStdString(s.adminName);
+    o[QStringLiteral("adminPassword")] = QString::fromStdString(s.adminPassword);
+    o[QStringLiteral("dateTime")] =
+        QDateTime::fromMSecsSinceEpoch(clock.nowMilliseconds() + s.clockOffset, Qt::UTC)
+            .toString(QLatin1String(kDateTimeFormat));
+    o[QStringLiteral("ipMode")] = modeValue(s.ipMode, gateway);
+    o[QStringLiteral("ip")] = addressText(s.ip);
+    o[QStringLiteral("netmask")] = addressText(s.netmask);
+    o[QStringLiteral("gateway")] = addressText(s.gateway);
+    o[QStringLiteral("restartSeconds")] = k.restartMilliseconds / 1000;
+    o[QStringLiteral("answerLogout")] = k.answerLogout;
+    if (gateway) {
+        o[QStringLiteral("model")] = QString::fromStdString(s.model);
+        o[QStringLiteral("pppoeUser")] = QString::fromStdString(s.pppoeUser);
+        o[QStringLiteral("pppoePassword")] = QString::fromStdString(s.pppoePassword);
+        o[QStringLiteral("pptpServer")] = addressText(s.pptpServer);
+        o[QStringLiteral("pptpUser")] = QString::fromStdString(s.pptpUser);
+        o[QStringLiteral("pptpPassword")] = QString::fromStdString(s.pptpPassword);
+        o[QStringLiteral("lanIp")] = addressText(s.lanIp);
+        o[QStringLiteral("lanNetmask")] = addressText(s.lanNetmask);
+        o[QStringLiteral("lanGateway")] = addressText(s.lanGateway);
+        o[QStringLiteral("lanMac")] = macText(s.lanMac);
+        o[QStringLiteral("lanIpMode")] = modeValue(s.lanIpMode, true);
+        o[QStringLiteral("dhcpServer")] = s.dhcpServer;
+        o[QStringLiteral("dhcpStart")] = addressText(s.dhcpStart);
+        o[QStringLiteral("dhcpEnd")] = addressText(s.dhcpEnd);
+    }
+
+    // Only the faults that are set, so a dump stays readable.
+    QJsonObject faults;
+    if (k.refuseLogin)
+        faults[QStringLiteral("refuseLogin")] = true;
+    if (k.setStatus != STATUS_OK)
+        faults[QStringLiteral("setStatus")] = k.setStatus;
+    if (k.delayMilliseconds)
+        faults[QStringLiteral("delayMs")] = k.delayMilliseconds;
+    if (k.duplicate)
+        faults[QStringLiteral("duplicate")] = true;
+    if (k.wrongSequence)
+        faults[QStringLiteral("wrongSequence")] = true;
+    if (k.replyMac)
+        faults[QStringLiteral("replyMac")] = macText(*k.replyMac);
+    if (!k.ignoredTypes.empty()) {
+        QJsonArray types;
+        for (const std::uint16_t type : k.ignoredTypes)
+            types.append(type);
+        faults[QStringLiteral("ignoreTypes")] = types;
+    }
+    for (const MalformationName& kind : kMalformationNames) {
+        if (k.malformed != Malformation::None && kind.kind == k.malformed)
+            faults[QStringLiteral("malformed")] = QLatin1String(kind.name);
+    }
+    if (!faults.isEmpty())
+        o[QStringLiteral("faults")] = faults;
+    return o;
+}
+
+} // namespace
+
+bool ParseDeviceFile(const QByteArray& text, const SimClock& clock, const DeviceDefaults& defaults,
+                     std::vector<DeviceSetup>& devices, QString& error)
+{
+    devices.clear();
+    error.clear();
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    if (document.isNull()) {
+        error = QStringLiteral("not JSON: %1 at offset %2")
+                    .arg(parseError.errorString())
+                    .arg(parseError.offset);
+        return false;
+    }
+    if (!document.isObject()) {
+        error = QStringLiteral("expected an object with a \"devices\" list");
+        return false;
+    }
+    ObjectReader top(document.object(), QStringLiteral("top level"), error);
+    DeviceDefaults fileDefaults = defaults;
+    top.text("adminName", fileDefaults.adminName);
+    top.text("adminPassword", fileDefaults.adminPassword);
+    top.integer("restartSeconds", fileDefaults.restartSeconds, 0, kMaxRestartSeconds);
+    const QJsonArray list = top.take("devices", QJsonValue::Array, "a list").toArray();
+    top.finish();
+    if (!top.ok())
+        return false;
+    if (list.isEmpty()) {
+        error = QStringLiteral("no devices");
+        return false;
+    }
+
+    QSet<std::uint32_t> addresses;
+    QSet<QString> macs;
+    for (int i = 0; i < list.size(); ++i) {
+        const int number = i + 1;
+        if (!list[i].isObject()) {
+            error = QStringLiteral("device %1: expected an object").arg(number);
+            return false;
+        }
+        DeviceSetup setup;
+        if (!readDevice(list[i].toObject(), number, clock, fileDefaults, setup, error))
+            return false;
+        // Each device answers from its own address and is told apart by its own hardware address.
+        const QString mac = macText(setup.state.mac);
+        if (addresses.contains(setup.state.address) || macs.contains(mac)) {
+            error = QStringLiteral("device %1: address or hardware address used twice").arg(number);
+            return false;
+        }
+        addresses.insert(setup.state.address);
+        macs.insert(mac);
+        devices.push_back(std::move(setup));
+    }
+    return true;
+}
+
+QByteArray WriteDeviceFile(const SimSegment& segment, const SimClock& clock)
+{
+    QJsonArray list;
+    for (const auto& device : segment.devices())
+        list.append(deviceObject(*device, clock));
+    QJsonObject top;
+    top[QStringLiteral("devices")] = list;
+    return QJsonDocument(top).toJson(QJsonDocument::Indented);
+}

@@ -1,0 +1,137 @@
+// One simulated storage server or gateway: its settings, its running clock, and its answer to
+// each request. No sockets: the caller delivers datagrams and sends the replies.
+#pragma once
+
+#include "protocol/message.h"
+#include "protocol/request_builder.h"
+#include "sim_clock.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class DeviceKind { Storage, Gateway };
+
+// Connection types as gateways carry them in both directions; storage servers keep 1 and 2.
+constexpr std::uint8_t kModeDhcp = 1;
+constexpr std::uint8_t kModeFixed = 2;
+constexpr std::uint8_t kModePppoe = 3;
+constexpr std::uint8_t kModePptp = 4;
+
+// Marker bytes of a simulated device's reply ("Sv"). The wizard does not look at them; a
+// simulated device ignores datagrams that carry them, so two simulators that broadcast their
+// replies on one segment never answer each other.
+constexpr std::uint8_t kReplyMarker0 = 0x53;
+constexpr std::uint8_t kReplyMarker1 = 0x76;
+
+using MacAddress = std::array<std::uint8_t, kMacWidth>;
+
+struct DeviceState
+{
+    DeviceKind kind = DeviceKind::Storage;
+    MacAddress mac{};
+    std::uint32_t address = 0; // host order; the device answers from it, whatever `ip` says
+    std::string name;
+    std::string workgroup = "WORKGROUP";
+    std::array<std::uint8_t, kVersionWidth> firmware{0x12, 0x05};
+    std::string adminName = "Administrator";
+    std::string adminPassword = "kestrel";
+    std::int64_t clockOffset = 0; // device time = clock + offset, in milliseconds
+
+    std::uint8_t ipMode = kModeFixed; // the WAN connection type on gateways
+    std::uint32_t ip = 0;
+    std::uint32_t netmask = 0;
+    std::uint32_t gateway = 0;
+
+    // Gateways only.
+    std::string model = "KG-4";
+    std::string pppoeUser;
+    std::string pppoePassword;
+    std::uint32_t pptpServer = 0;
+    std::string pptpUser;
+    std::string pptpPassword;
+    std::uint32_t lanIp = 0;
+    std::uint32_t lanNetmask = 0;
+    std::uint32_t lanGateway = 0;
+    MacAddress lanMac{};
+    std::uint8_t lanIpMode = kModeFixed;
+    bool dhcpServer = false;
+    std::uint32_t dhcpStart = 0;
+    std::uint32_t dhcpEnd = 0;
+};
+
+enum class Malformation {
+    None,
+    CutEntry,     // the last entry's length runs past the datagram's end
+    ZeroTag,      // the first entry's tag byte is 0, which ends every lookup
+    OversizedName // the name entry carries 255 bytes
+};
+
+// Behaviour settings, most of them faults for tests of the wizard.
+struct DeviceKnobs
+{
+    int restartMilliseconds = 20000; // silence after a write with the restart byte 1
+    bool answerLogout = false;
+    bool refuseLogin = false;
+    std::uint16_t setStatus =
+        STATUS_OK; // a set-configuration answered with another status is not applied
+    std::vector<std::uint16_t> ignoredTypes;
+    int delayMilliseconds = 0;
+    bool duplicate = false;
+    bool wrongSequence = false;         // the reply repeats the request's own number
+    std::optional<MacAddress> replyMac; // another device's address in the reply header
+    Malformation malformed = Malformation::None;
+};
+
+// One reply for the caller to send from `source`, after `delayMilliseconds`, `copies` times.
+struct SimReply
+{
+    std::vector<std::uint8_t> bytes;
+    std::uint32_t source = 0; // host order
+    int delayMilliseconds = 0;
+    int copies = 1;
+};
+
+class SimDevice
+{
+public:
+    SimDevice(const SimClock& clock, DeviceState state, DeviceKnobs knobs = {});
+
+    // The answer to one datagram, or none when the request is not for this device, is of a
+    // type it ignores, or the device is restarting. Any bytes are safe to hand in.
+    std::optional<SimReply> handle(const std::uint8_t* datagram, int length);
+
+    const DeviceState& state() const { return m_state; }
+    const DeviceKnobs& knobs() const { return m_knobs; }
+    DeviceKnobs& knobs() { return m_knobs; }
+    bool isGateway() const { return m_state.kind == DeviceKind::Gateway; }
+    bool isRestarting() const;
+    // Counts the writes applied, so an observer can tell when the state changed.
+    int revision() const { return m_revision; }
+
+    // The running clock as the device reports it: "MMDDYYYY" and "hhmmss".
+    std::string dateText() const;
+    std::string timeText() const;
+    // Sets the clock from wire texts; either may be absent. False, and nothing changes, when a
+    // present text is not a valid date or time.
+    bool setDateTime(const std::optional<std::string>& date,
+                     const std::optional<std::string>& time);
+
+private:
+    bool isAddressedToMe(const MessageHeader& header) const;
+    void pushDiscovery(RequestBuilder& reply) const;
+    void pushConfiguration(RequestBuilder& reply) const;
+    void pushInformation(RequestBuilder& reply) const;
+    std::uint16_t login(const std::uint8_t* datagram, int length) const;
+    std::uint16_t setConfiguration(const std::uint8_t* datagram, int length);
+    void apply(const std::uint8_t* datagram, int length);
+    std::vector<std::uint8_t> serialise(const RequestBuilder& reply) const;
+
+    const SimClock& m_clock;
+    DeviceState m_state;
+    DeviceKnobs m_knobs;
+    std::int64_t m_silentUntil = 0;
+    int m_revision = 0;
+};

@@ -1,0 +1,31 @@
+// A network segment of simulated devices.
+#include "sim_segment.h"
+
+SimDevice& SimSegment::add(DeviceState state, DeviceKnobs knobs)
+{
+    m_devices.push_back(std::make_unique<SimDevice>(m_clock, std::move(state), std::move(knobs)));
+    return *m_devices.back();
+}
+
+std::vector<SimReply> SimSegment::handle(const std::uint8_t* datagram, int length,
+                                         std::uint32_t fromAddress)
+{
+    std::vector<SimReply> replies;
+    // Broadcast replies come back to the segment; a device never answers one of ours.
+    if (findByAddress(fromAddress))
+        return replies;
+    for (const auto& device : m_devices) {
+        if (auto reply = device->handle(datagram, length))
+            replies.push_back(std::move(*reply));
+    }
+    return replies;
+}
+
+SimDevice* SimSegment::findByAddress(std::uint32_t address) const
+{
+    for (const auto& device : m_devices) {
+        if (device->state().address == address)
+            return device.get();
+    }
+    return nullptr;
+}

@@ -1,0 +1,234 @@
+// The simulated segment on a UDP socket.
+#include "sim_server.h"
+
+#include "platform/network_interfaces.h"
+#include "protocol/value_codec.h"
+
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// A discovery on a large segment sends a burst of replies at once.
+constexpr int kSendBuffer = 1 << 20;
+// Datagrams read per notification; the rest wait for the next one.
+constexpr int kReadsPerWakeUp = 64;
+constexpr int kMissingShown = 5;
+
+// One datagram's message with room for one IP_PKTINFO record, for recvmsg and sendmsg.
+struct PacketMessage
+{
+    sockaddr_in peer{};
+    iovec data{};
+    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+    msghdr header{};
+
+    PacketMessage(const std::uint8_t* bytes, std::size_t length)
+    {
+        data.iov_base = const_cast<std::uint8_t*>(bytes);
+        data.iov_len = length;
+        header.msg_name = &peer;
+        header.msg_namelen = sizeof peer;
+        header.msg_iov = &data;
+        header.msg_iovlen = 1;
+        header.msg_control = control;
+        header.msg_controllen = sizeof control;
+    }
+    PacketMessage(const PacketMessage&) = delete;
+    PacketMessage& operator=(const PacketMessage&) = delete;
+};
+
+QString dotted(std::uint32_t address)
+{
+    return QString::fromStdString(FormatIPv4(address));
+}
+
+} // namespace
+
+SimServer::SimServer(SimSegment& segment, const SimClock& clock, DatagramLog& log, ReplyTo replyTo)
+    : m_segment(segment), m_clock(clock), m_log(log), m_replyTo(replyTo)
+{
+}
+
+SimServer::~SimServer()
+{
+    m_notifier.reset();
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool SimServer::findInterfaces(QString& error)
+{
+    const std::vector<LocalInterface> interfaces = ListIPv4Interfaces();
+    QStringList missing;
+    for (const auto& device : m_segment.devices()) {
+        const std::uint32_t address = device->state().address;
+        bool found = false;
+        for (const LocalInterface& interface : interfaces) {
+            if (ntohl(interface.address) == address) {
+                m_interfaceOf[address] = interface.index;
+                found = true;
+            }
+        }
+        if (!found)
+            missing << dotted(address);
+    }
+    if (missing.isEmpty())
+        return true;
+    const qsizetype count = missing.size();
+    if (count > kMissingShown)
+        missing = missing.mid(0, kMissingShown) << QStringLiteral("...");
+    error = QStringLiteral("%1 device address(es) not on this host: %2. Add them to the segment's "
+                           "interface first, e.g. `ip address add %3/16 dev eth0`.")
+                .arg(count)
+                .arg(missing.join(QStringLiteral(", ")), missing.first());
+    return false;
+}
+
+bool SimServer::open(std::uint16_t port, QString& error)
+{
+    m_fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(port);
+    local.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (m_fd < 0 || ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        ::setsockopt(m_fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0 ||
+        ::setsockopt(m_fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) != 0 ||
+        ::bind(m_fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        error = QStringLiteral("UDP port %1: %2")
+                    .arg(port)
+                    .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    ::setsockopt(m_fd, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
+    m_port = port;
+    m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { onReadable(); });
+    return true;
+}
+
+bool SimServer::setStateFile(const QString& path, QString& error)
+{
+    m_stateFile = path;
+    m_revision = totalRevision();
+    if (writeState())
+        return true;
+    error = QStringLiteral("cannot write the state file %1").arg(path);
+    return false;
+}
+
+void SimServer::onReadable()
+{
+    for (int i = 0; i < kReadsPerWakeUp; ++i) {
+        std::uint8_t buffer[kMaxDatagram + 1];
+        PacketMessage message(buffer, sizeof buffer);
+        const ssize_t length = ::recvmsg(m_fd, &message.header, 0);
+        if (length < 0)
+            return; // nothing more waiting, or a read error: both end this round
+        LogAddress to{0, 0};
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message.header); header;
+             header = CMSG_NXTHDR(&message.header, header)) {
+            if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
+                in_pktinfo info{};
+                std::memcpy(&info, CMSG_DATA(header), sizeof info);
+                to.address = ntohl(info.ipi_addr.s_addr);
+            }
+        }
+        to.port = m_port;
+        const LogAddress sender{ntohl(message.peer.sin_addr.s_addr), ntohs(message.peer.sin_port)};
+        // A datagram over 1024 bytes is no request; it is logged and left unanswered.
+        const int kept = static_cast<int>(std::min<ssize_t>(length, kMaxDatagram));
+        if (length > kMaxDatagram) {
+            m_log.datagram("request", sender, to, buffer, kept,
+                           {{QStringLiteral("oversized"), true}, {QStringLiteral("replies"), 0}});
+            continue;
+        }
+        handle(buffer, kept, sender, to);
+    }
+}
+
+void SimServer::handle(const std::uint8_t* datagram, int length, const LogAddress& from,
+                       const LogAddress& to)
+{
+    // Our own broadcast replies come back; they are neither requests nor worth a line.
+    if (m_segment.findByAddress(from.address))
+        return;
+    const std::vector<SimReply> replies = m_segment.handle(datagram, length, from.address);
+    m_log.datagram("request", from, to, datagram, length,
+                   {{QStringLiteral("replies"), int(replies.size())}});
+    const LogAddress destination =
+        m_replyTo == ReplyTo::Broadcast ? LogAddress{INADDR_BROADCAST, from.port} : from;
+    for (const SimReply& reply : replies) {
+        if (reply.delayMilliseconds <= 0)
+            send(reply, destination);
+        else
+            QTimer::singleShot(reply.delayMilliseconds, this,
+                               [this, reply, destination] { send(reply, destination); });
+    }
+    if (!m_stateFile.isEmpty() && totalRevision() != m_revision) {
+        m_revision = totalRevision();
+        writeState();
+    }
+}
+
+void SimServer::send(const SimReply& reply, const LogAddress& to)
+{
+    PacketMessage message(reply.bytes.data(), reply.bytes.size());
+    message.peer.sin_family = AF_INET;
+    message.peer.sin_port = htons(to.port);
+    message.peer.sin_addr.s_addr = htonl(to.address);
+    // The source address is chosen per reply: each device has its own on the segment.
+    cmsghdr* header = CMSG_FIRSTHDR(&message.header);
+    header->cmsg_level = IPPROTO_IP;
+    header->cmsg_type = IP_PKTINFO;
+    header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+    in_pktinfo info{};
+    info.ipi_spec_dst.s_addr = htonl(reply.source);
+    // A limited broadcast leaves only by a named interface: the one the device's address is on.
+    const auto interface = m_interfaceOf.find(reply.source);
+    if (to.address == INADDR_BROADCAST && interface != m_interfaceOf.end())
+        info.ipi_ifindex = static_cast<int>(interface->second);
+    std::memcpy(CMSG_DATA(header), &info, sizeof info);
+
+    const LogAddress from{reply.source, m_port};
+    const SimDevice* device = m_segment.findByAddress(reply.source);
+    const QString name = device ? QString::fromStdString(device->state().name) : QString();
+    for (int copy = 1; copy <= reply.copies; ++copy) {
+        const ssize_t sent = ::sendmsg(m_fd, &message.header, 0);
+        QJsonObject extra{{QStringLiteral("device"), name}};
+        if (reply.copies > 1)
+            extra[QStringLiteral("copy")] = copy;
+        if (sent < 0)
+            extra[QStringLiteral("error")] = QString::fromLocal8Bit(std::strerror(errno));
+        m_log.datagram("reply", from, to, reply.bytes.data(), static_cast<int>(reply.bytes.size()),
+                       extra);
+    }
+}
+
+int SimServer::totalRevision() const
+{
+    int total = 0;
+    for (const auto& device : m_segment.devices())
+        total += device->revision();
+    return total;
+}
+
+bool SimServer::writeState()
+{
+    QSaveFile file(m_stateFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(WriteDeviceFile(m_segment, m_clock));
+    return file.commit();
+}

@@ -1,0 +1,206 @@
+// The simulator's device file, its made-up segments and its log lines.
+#include "sim/datagram_log.h"
+#include "sim/device_file.h"
+#include "sim/device_generator.h"
+#include "sim/sim_segment.h"
+#include "wire_bytes.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+constexpr std::int64_t kMay1st123456 = 1714566896000;
+
+QByteArray exampleFile()
+{
+    QFile file(QStringLiteral(SIM_EXAMPLE_FILE));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST(SimDeviceFile, ExampleReadsWithItsClockPasswordsAndFaults)
+{
+    ManualClock clock(0);
+    std::vector<DeviceSetup> devices;
+    QString error;
+    DeviceDefaults defaults;
+    defaults.adminPassword = "from-the-command-line";
+    ASSERT_TRUE(ParseDeviceFile(exampleFile(), clock, defaults, devices, error))
+        << error.toStdString();
+    ASSERT_EQ(devices.size(), 3u);
+
+    const DeviceState& nas = devices[0].state;
+    EXPECT_EQ(nas.kind, DeviceKind::Storage);
+    EXPECT_EQ(nas.address, 0x0A460101u);
+    EXPECT_EQ(nas.adminPassword, "kestrel"); // the file's top level beats the option
+    EXPECT_EQ(nas.clockOffset, kMay1st123456);
+    EXPECT_EQ(devices[1].state.adminPassword, "archive-secret");
+    EXPECT_EQ(devices[1].state.ipMode, kModeDhcp);
+    EXPECT_EQ(devices[1].knobs.delayMilliseconds, 1500);
+    EXPECT_TRUE(devices[1].knobs.duplicate);
+    EXPECT_TRUE(devices[1].knobs.answerLogout);
+
+    const DeviceState& gate = devices[2].state;
+    EXPECT_EQ(gate.kind, DeviceKind::Gateway);
+    EXPECT_EQ(gate.ipMode, kModePppoe);
+    EXPECT_EQ(gate.firmware[1], 0x0A);
+    EXPECT_EQ(gate.lanMac[0], 0x02);
+    EXPECT_EQ(gate.dhcpEnd, 0xC0A808C7u);
+    EXPECT_EQ(devices[2].knobs.restartMilliseconds, 5000);
+    EXPECT_EQ(devices[2].knobs.ignoredTypes, std::vector<std::uint16_t>{MSG_LOGOUT});
+
+    SimSegment segment(clock);
+    segment.add(nas);
+    EXPECT_EQ(segment.devices()[0]->dateText(), "05012024");
+    EXPECT_EQ(segment.devices()[0]->timeText(), "123456");
+}
+
+TEST(SimDeviceFile, CommandLinePasswordServesDevicesThatNameNone)
+{
+    ManualClock clock(kMay1st123456);
+    std::vector<DeviceSetup> devices;
+    QString error;
+    DeviceDefaults defaults;
+    defaults.adminPassword = "s3cret";
+    ASSERT_TRUE(ParseDeviceFile(R"({"devices":[{"kind":"storage","address":"10.70.1.1",
+                                    "mac":"02-4B-53-00-00-01"}]})",
+                                clock, defaults, devices, error))
+        << error.toStdString();
+    EXPECT_EQ(devices[0].state.adminPassword, "s3cret");
+    EXPECT_EQ(devices[0].state.adminName, "Administrator");
+    EXPECT_EQ(devices[0].state.clockOffset, 0); // no dateTime: the host's clock
+}
+
+// A dump read back and dumped again is the same text: nothing is lost on the way.
+TEST(SimDeviceFile, StateDumpReadsBackUnchanged)
+{
+    ManualClock clock(kMay1st123456);
+    std::vector<DeviceSetup> devices;
+    QString error;
+    ASSERT_TRUE(ParseDeviceFile(exampleFile(), clock, {}, devices, error));
+    SimSegment segment(clock);
+    for (DeviceSetup& d : devices)
+        segment.add(d.state, d.knobs);
+    const QByteArray dump = WriteDeviceFile(segment, clock);
+
+    std::vector<DeviceSetup> again;
+    ASSERT_TRUE(ParseDeviceFile(dump, clock, {}, again, error)) << error.toStdString();
+    SimSegment second(clock);
+    for (DeviceSetup& d : again)
+        second.add(d.state, d.knobs);
+    EXPECT_EQ(WriteDeviceFile(second, clock).toStdString(), dump.toStdString());
+}
+
+struct BadFile
+{
+    const char* name;
+    const char* device; // the one device's keys after kind, address and mac
+    const char* named;  // a word the error must contain
+};
+
+const BadFile kBadFiles[] = {
+    {"unknownKey", R"("nmae":"x")", "nmae"},
+    {"badAddressText", R"("gateway":"10.70.1")", "gateway"},
+    {"badMac", R"("lanMac":"02-4B")", "lanMac"},
+    {"storageCannotBePppoe", R"("ipMode":"pppoe")", "ipMode"},
+    {"wrongType", R"("answerLogout":"yes")", "answerLogout"},
+    {"unknownFault", R"("faults":{"refuseLogon":true})", "refuseLogon"},
+    {"unknownMalformation", R"("faults":{"malformed":"garbled"})", "malformed"},
+    {"firmwareNotTwoBytes", R"("firmware":"1.25")", "firmware"},
+    {"badDateTime", R"("dateTime":"yesterday")", "dateTime"},
+};
+
+class SimDeviceFileErrors : public ::testing::TestWithParam<BadFile>
+{
+};
+
+TEST_P(SimDeviceFileErrors, NameTheKey)
+{
+    const std::string text = std::string(R"({"devices":[{"kind":"storage","address":"10.70.1.1",)"
+                                         R"("mac":"02-4B-53-00-00-01",)") +
+                             GetParam().device + "}]}";
+    ManualClock clock(0);
+    std::vector<DeviceSetup> devices;
+    QString error;
+    EXPECT_FALSE(ParseDeviceFile(QByteArray::fromStdString(text), clock, {}, devices, error));
+    EXPECT_TRUE(error.contains(QLatin1String(GetParam().named))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QLatin1String("device 1"))) << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SimDeviceFileErrors, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SimDeviceFile, SegmentWideMistakesRefused)
+{
+    const char* const files[] = {
+        "not json",
+        R"({"devices":[]})",
+        R"({"devices":[{"kind":"storage","address":"10.70.1.1","mac":"02-4B-53-00-00-01"},
+                       {"kind":"gateway","address":"10.70.1.1","mac":"02-4B-53-00-00-02"}]})",
+        R"({"devices":[{"kind":"storage","address":"10.70.1.1","mac":"02-4B-53-00-00-01"},
+                       {"kind":"gateway","address":"10.70.1.2","mac":"02-4B-53-00-00-01"}]})",
+        R"({"devices":[{"kind":"router","address":"10.70.1.1","mac":"02-4B-53-00-00-01"}]})",
+        R"({"devices":[{"kind":"storage","mac":"02-4B-53-00-00-01"}]})",
+    };
+    ManualClock clock(0);
+    for (const char* file : files) {
+        std::vector<DeviceSetup> devices;
+        QString error;
+        EXPECT_FALSE(ParseDeviceFile(file, clock, {}, devices, error)) << file;
+        EXPECT_FALSE(error.isEmpty()) << file;
+    }
+}
+
+TEST(SimDeviceGenerator, MixedDevicesOnDistinctUsableAddresses)
+{
+    const auto devices = GenerateDevices(300, 0x0A0000FA, 0xFFFFFF00, {}); // from 10.0.0.250
+    ASSERT_EQ(devices.size(), 300u);
+    std::set<std::uint32_t> addresses;
+    std::set<MacAddress> macs;
+    int gateways = 0;
+    for (const DeviceSetup& d : devices) {
+        addresses.insert(d.state.address);
+        macs.insert(d.state.mac);
+        gateways += d.state.kind == DeviceKind::Gateway;
+        EXPECT_NE(d.state.address & 0xFF, 0u);
+        EXPECT_NE(d.state.address & 0xFF, 0xFFu);
+        EXPECT_LE(d.state.name.size(), 14u);
+        EXPECT_EQ(d.state.adminPassword, "kestrel");
+    }
+    EXPECT_EQ(addresses.size(), 300u);
+    EXPECT_EQ(macs.size(), 300u);
+    EXPECT_EQ(gateways, 100);
+    EXPECT_EQ(devices[5].state.address, 0x0A000101u); // .250 to .254, then past .255 and .0
+}
+
+TEST(SimLog, EntriesDecodedAndPasswordsMasked)
+{
+    const Bytes login = fromHex("024B53000001 436C 0200 0300 0000 0000"
+                                "0A10 6B65737472656C 000000000000000000"
+                                "0B10 41646D696E6973747261746F72 000000"
+                                "1304 70773100 0510 0A4D");
+    const QJsonObject line = DescribeDatagram(login.data(), int(login.size()));
+    EXPECT_EQ(line[QStringLiteral("typeName")].toString(), QStringLiteral("login"));
+    EXPECT_EQ(line[QStringLiteral("sequence")].toInt(), 2);
+    EXPECT_EQ(line[QStringLiteral("mac")].toString(), QStringLiteral("02-4B-53-00-00-01"));
+    const QJsonArray entries = line[QStringLiteral("entries")].toArray();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[0].toObject()[QStringLiteral("value")].toString(), QStringLiteral("***"));
+    EXPECT_EQ(entries[1].toObject()[QStringLiteral("value")].toString(),
+              QStringLiteral("Administrator"));
+    EXPECT_EQ(entries[2].toObject()[QStringLiteral("value")].toString(), QStringLiteral("***"));
+    EXPECT_EQ(entries[3].toObject()[QStringLiteral("cut")].toInt(), 2);
+    // The secret bytes appear nowhere in the line.
+    const QByteArray text = QJsonDocument(line).toJson();
+    EXPECT_FALSE(text.contains("kestrel"));
+    EXPECT_FALSE(text.contains("6B65737472656C"));
+    EXPECT_FALSE(text.contains("pw1"));
+}
+
+} // namespace
