@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_P(DiscoveryReply, ReadsByPosition)
     const Case& c = GetParam();
     std::uint8_t record[kMaxDatagram] = {};
     record[10] = 1; // type 1
-    std::memcpy(record + kHeaderSize, c.payload.data(), c.payload.size());
+    std::copy(c.payload.begin(), c.payload.end(), record + kHeaderSize);
     const DiscoveryTexts texts = ReadDiscoveryReply(record);
     EXPECT_EQ(texts.name, c.expectedName);
     EXPECT_EQ(texts.workgroup, c.expectedWorkgroup);
