@@ -5,6 +5,7 @@
 #include "protocol/value_codec.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -181,10 +182,15 @@ QJsonObject DescribeDatagram(const std::uint8_t* datagram, int length)
 
 bool DatagramLog::open(const QString& path)
 {
-    if (path == QLatin1String("-"))
+    m_toStandardOutput = path == QLatin1String("-");
+    if (m_toStandardOutput)
         return m_file.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     m_file.setFileName(path);
-    return m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+    // A device such as /dev/null cannot be appended to, only written.
+    const QFileInfo info(path);
+    const bool regular = !info.exists() || info.isFile();
+    return m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered |
+                       (regular ? QIODevice::Append : QIODevice::NotOpen));
 }
 
 void DatagramLog::datagram(const char* event, const LogAddress& from, const LogAddress& to,

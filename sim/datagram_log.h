@@ -30,9 +30,11 @@ public:
                   const std::uint8_t* bytes, int length, const QJsonObject& extra = {});
     // Any other event, such as "ready".
     void event(const char* event, const QJsonObject& fields);
+    bool toStandardOutput() const { return m_toStandardOutput; }
 
 private:
     void write(QJsonObject line);
 
     QFile m_file;
+    bool m_toStandardOutput = false;
 };

@@ -1,6 +1,7 @@
 // Reading and writing the device file.
 #include "device_file.h"
 
+#include "json_object_reader.h"
 #include "protocol/value_codec.h"
 #include "sim_segment.h"
 
@@ -10,8 +11,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
-
-#include <arpa/inet.h>
 
 namespace {
 
@@ -41,132 +40,7 @@ constexpr int kMaxDelayMilliseconds = 600000;
 constexpr int kMaxRestartSeconds = 3600;
 const char* const kDateTimeFormat = "yyyy-MM-ddTHH:mm:ss";
 
-std::optional<std::uint32_t> parseIPv4(const QString& text)
-{
-    in_addr address{};
-    if (inet_pton(AF_INET, text.toLatin1().constData(), &address) != 1)
-        return std::nullopt;
-    return ntohl(address.s_addr);
-}
-
-std::optional<MacAddress> parseMac(const QString& text)
-{
-    const QStringList parts = text.split(QRegularExpression(QStringLiteral("[-:]")));
-    if (parts.size() != kMacWidth)
-        return std::nullopt;
-    MacAddress mac{};
-    for (int i = 0; i < kMacWidth; ++i) {
-        bool ok = false;
-        const uint value = parts[i].toUInt(&ok, 16);
-        if (!ok || parts[i].size() != 2 || value > 0xFF)
-            return std::nullopt;
-        mac[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value);
-    }
-    return mac;
-}
-
-// Reads the keys of one JSON object, remembers the first error and which keys it has seen.
-class ObjectReader
-{
-public:
-    ObjectReader(const QJsonObject& object, QString where, QString& error)
-        : m_object(object), m_where(std::move(where)), m_error(error)
-    {
-    }
-
-    bool ok() const { return m_error.isEmpty(); }
-    bool has(const char* key) const { return m_object.contains(QLatin1String(key)); }
-
-    void fail(const char* key, const QString& why)
-    {
-        if (m_error.isEmpty())
-            m_error = QStringLiteral("%1, \"%2\": %3").arg(m_where, QLatin1String(key), why);
-    }
-
-    // The value of `key`, or an undefined value when it is absent or of another JSON type.
-    QJsonValue take(const char* key, QJsonValue::Type type, const char* typeName)
-    {
-        m_seen.insert(QLatin1String(key));
-        const QJsonValue value = m_object.value(QLatin1String(key));
-        if (value.isUndefined())
-            return value;
-        if (value.type() != type) {
-            fail(key, QStringLiteral("expected %1").arg(QLatin1String(typeName)));
-            return QJsonValue(QJsonValue::Undefined);
-        }
-        return value;
-    }
-
-    void text(const char* key, std::string& field)
-    {
-        const QJsonValue value = take(key, QJsonValue::String, "a text");
-        if (!value.isUndefined())
-            field = value.toString().toStdString();
-    }
-
-    void address(const char* key, std::uint32_t& field)
-    {
-        const QJsonValue value = take(key, QJsonValue::String, "an address such as \"10.70.1.1\"");
-        if (value.isUndefined())
-            return;
-        if (auto parsed = parseIPv4(value.toString()))
-            field = *parsed;
-        else
-            fail(key, QStringLiteral("expected an address such as \"10.70.1.1\""));
-    }
-
-    void mac(const char* key, MacAddress& field)
-    {
-        const QJsonValue value = take(key, QJsonValue::String, "a hardware address");
-        if (value.isUndefined())
-            return;
-        if (auto parsed = parseMac(value.toString()))
-            field = *parsed;
-        else
-            fail(key, QStringLiteral("expected a hardware address such as \"02-4B-53-00-00-01\""));
-    }
-
-    template <typename Int> void integer(const char* key, Int& field, int lowest, int highest)
-    {
-        const QJsonValue value = take(key, QJsonValue::Double, "a number");
-        if (value.isUndefined())
-            return;
-        const double number = value.toDouble();
-        if (number < lowest || number > highest || number != static_cast<int>(number))
-            fail(key,
-                 QStringLiteral("expected a whole number from %1 to %2").arg(lowest).arg(highest));
-        else
-            field = static_cast<Int>(number);
-    }
-
-    void boolean(const char* key, bool& field)
-    {
-        const QJsonValue value = take(key, QJsonValue::Bool, "true or false");
-        if (!value.isUndefined())
-            field = value.toBool();
-    }
-
-    // Unknown keys are errors: a misspelt knob would otherwise be silently ignored.
-    void finish()
-    {
-        for (const QString& key : m_object.keys()) {
-            if (!m_seen.contains(key)) {
-                fail(key.toLatin1().constData(), QStringLiteral("unknown key"));
-                return;
-            }
-        }
-    }
-
-    const QString& where() const { return m_where; }
-
-private:
-    QJsonObject m_object;
-    QString m_where;
-    QString& m_error;
-    QSet<QString> m_seen;
-};
-
-void readIpMode(ObjectReader& reader, const QJsonObject& object, const char* key, bool gateway,
+void readIpMode(JsonObjectReader& reader, const QJsonObject& object, const char* key, bool gateway,
                 std::uint8_t& field)
 {
     const QJsonValue value = object.value(QLatin1String(key));
@@ -188,12 +62,13 @@ void readIpMode(ObjectReader& reader, const QJsonObject& object, const char* key
                              : QStringLiteral("expected dhcp or fixed"));
 }
 
-void readFaults(ObjectReader& device, DeviceKnobs& knobs, QString& error)
+void readFaults(JsonObjectReader& device, DeviceKnobs& knobs, QString& error)
 {
     const QJsonValue value = device.take("faults", QJsonValue::Object, "an object");
     if (value.isUndefined())
         return;
-    ObjectReader faults(value.toObject(), device.where() + QStringLiteral(", \"faults\""), error);
+    JsonObjectReader faults(value.toObject(), device.where() + QStringLiteral(", \"faults\""),
+                            error);
     faults.boolean("refuseLogin", knobs.refuseLogin);
     faults.integer("setStatus", knobs.setStatus, 0, 0xFFFF);
     faults.integer("delayMs", knobs.delayMilliseconds, 0, kMaxDelayMilliseconds);
@@ -231,7 +106,7 @@ void readFaults(ObjectReader& device, DeviceKnobs& knobs, QString& error)
 bool readDevice(const QJsonObject& object, int number, const SimClock& clock,
                 const DeviceDefaults& defaults, DeviceSetup& setup, QString& error)
 {
-    ObjectReader reader(object, QStringLiteral("device %1").arg(number), error);
+    JsonObjectReader reader(object, QStringLiteral("device %1").arg(number), error);
     DeviceState& s = setup.state;
     DeviceKnobs& knobs = setup.knobs;
 
@@ -312,7 +187,7 @@ bool readDevice(const QJsonObject& object, int number, const SimClock& clock,
 QString modeText(std::uint8_t mode, bool gateway)
 {
     for (const ModeName& name : kModeNames) {
-        // Storage servers say "fixed", gateways "static", as their settings dialogs do.
+        // A fixed address is "fixed" on a storage server and "static" on a gateway.
         if (name.mode == mode &&
             QLatin1String(name.name) != QLatin1String(gateway ? "fixed" : "static"))
             return QLatin1String(name.name);
@@ -427,7 +302,7 @@ bool ParseDeviceFile(const QByteArray& text, const SimClock& clock, const Device
         error = QStringLiteral("expected an object with a \"devices\" list");
         return false;
     }
-    ObjectReader top(document.object(), QStringLiteral("top level"), error);
+    JsonObjectReader top(document.object(), QStringLiteral("top level"), error);
     DeviceDefaults fileDefaults = defaults;
     top.text("adminName", fileDefaults.adminName);
     top.text("adminPassword", fileDefaults.adminPassword);

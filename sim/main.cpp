@@ -47,7 +47,7 @@ Devices come from a device file (--file, see sim/devices.example.json) or are ma
     "oversizedName"}.
 Unknown keys are refused. The state file (--state-file) uses the same form.
 
-Log: one JSON line per event: {"event":"ready"|"request"|"reply", "time", "from", "to",
+Log: one JSON line per event (the "ready" line, once the port is open, also goes to stdout): {"event":"ready"|"request"|"reply", "time", "from", "to",
 "mac", "marker", "sequence", "type", "typeName", "status", "length", "entries": [{"tag",
 "name", "length", "value" | "hex"}], ...}; passwords show as "***". A request line tells how
 many replies it got; a reply line names the device.)";
@@ -205,8 +205,15 @@ int main(int argc, char* argv[])
     if (runSeconds > 0)
         QTimer::singleShot(runSeconds * 1000, &app, &QCoreApplication::quit);
 
-    log.event("ready", {{QStringLiteral("devices"), int(segment.devices().size())},
-                        {QStringLiteral("port"), port},
-                        {QStringLiteral("replyTo"), replyTo}});
+    const QJsonObject ready{{QStringLiteral("devices"), int(segment.devices().size())},
+                            {QStringLiteral("port"), port},
+                            {QStringLiteral("replyTo"), replyTo}};
+    log.event("ready", ready);
+    // Scripts wait for this line on standard output, wherever the log goes.
+    if (!log.toStandardOutput()) {
+        DatagramLog console;
+        console.open(QStringLiteral("-"));
+        console.event("ready", ready);
+    }
     return app.exec();
 }

@@ -116,6 +116,11 @@ const BadFile kBadFiles[] = {
     {"badDateTime", R"("dateTime":"yesterday")", "dateTime"},
 };
 
+void PrintTo(const BadFile& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SimDeviceFileErrors : public ::testing::TestWithParam<BadFile>
 {
 };
