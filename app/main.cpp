@@ -1,8 +1,49 @@
-// Start-up of the wizard. The main window is still being built; until then this shows a
-// placeholder so the run command has something to start.
+// Start-up: one copy per session, the user's language and wire code page, the transport (the
+// real socket, or the simulated segment of --demo), and the main window run modally.
+#include "demo_segment.h"
+#include "platform/language.h"
+#include "platform/load_string.h"
+#include "platform/single_instance.h"
+#include "platform/url_opener.h"
+#include "platform/user_locale.h"
+#include "platform/wire_code_page.h"
+#include "protocol/device_socket.h"
+#include "sim/device_generator.h"
+#include "res/resource_ids.h"
+#include "ui/main_dlg.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLabel>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Names the per-user socket through which a second start finds the first.
+const QString kWindowClass = QStringLiteral("TovNASKestrelClass");
+
+// A second start brings our topmost window forward: a dialog the first copy shows, if any.
+void bringForward()
+{
+    QWidget* window = QApplication::activeModalWidget();
+    if (!window)
+        window = QApplication::activeWindow();
+    if (!window) {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget* candidate : windows) {
+            if (candidate->isVisible() || candidate->isMinimized())
+                window = candidate;
+        }
+    }
+    if (!window)
+        return;
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -10,17 +51,69 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("harrier"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrel"));
     QApplication::setApplicationVersion(QStringLiteral(HARRIER_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("org.kestrel.harrier"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Finds and sets up the storage servers and gateways on the local network segment."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Kestrel finds the network storage servers and gateways on the local network segment "
+        "(UDP port 8097) and sets them up."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("Show a simulated network segment."));
-    parser.addOption(demo);
+    const QCommandLineOption demo(
+        QStringLiteral("demo"),
+        QStringLiteral("Show simulated servers instead of the network: three storage servers and "
+                       "two gateways, whose administrator is \"Administrator\" with the password "
+                       "\"kestrel\". Nothing is sent to the network."));
+    const QCommandLineOption demoDevices(
+        QStringLiteral("demo-devices"),
+        QStringLiteral("With --demo, simulate <count> mixed devices instead (1 to 4000)."),
+        QStringLiteral("count"));
+    const QCommandLineOption codePage(
+        QStringLiteral("codepage"),
+        QStringLiteral("Code page of the texts on the wire, such as 1252, CP932 or UTF-8, for "
+                       "servers set up from systems in another language. Default: the Windows "
+                       "code page of the interface language; the environment variable %1 "
+                       "chooses one too.")
+            .arg(QLatin1String(kCodePageVariable)),
+        QStringLiteral("name"));
+    parser.addOptions({demo, demoDevices, codePage});
     parser.process(app);
 
-    QLabel placeholder(QStringLiteral("Kestrel %1\n\nThe main window is not built yet.").arg(HARRIER_VERSION));
-    placeholder.setMargin(24);
-    placeholder.show();
-    return app.exec();
+    SingleInstance instance(kWindowClass);
+    if (!instance.acquire())
+        return 0;
+    QObject::connect(&instance, &SingleInstance::activationRequested, &app, bringForward);
+
+    const Language language = ChooseLanguage(LocaleSettingsFromEnvironment());
+    const WireCodePage wire = ChooseWireCodePage(parser.value(codePage).toStdString(),
+                                                 qEnvironmentVariable(kCodePageVariable).toStdString(),
+                                                 InfoOf(language).codePage);
+    UserLocale locale(language, wire);
+
+    std::unique_ptr<DeviceTransport> transport;
+    if (parser.isSet(demo)) {
+        bool valid = true;
+        const int count = parser.isSet(demoDevices) ? parser.value(demoDevices).toInt(&valid) : 0;
+        if (!valid || count < 0 || count > kMaxGeneratedDevices) {
+            fprintf(stderr, "harrier: --demo-devices takes a number from 1 to %d\n",
+                    kMaxGeneratedDevices);
+            return 2;
+        }
+        transport = std::make_unique<DemoSegment>(count > 0 ? DemoSegment::MixedDevices(count)
+                                                            : DemoSegment::DefaultDevices());
+    } else {
+        transport = std::make_unique<CDeviceSocket>();
+    }
+
+    DesktopUrlOpener opener;
+    CMainDlg mainWindow(*transport, opener);
+    // Without the port nothing can be found; say so once the window is up, instead of an empty
+    // list that looks like "no servers".
+    QObject::connect(&mainWindow, &CMainDlg::transportUnusable, &mainWindow, [&mainWindow] {
+        QTimer::singleShot(0, &mainWindow, [&mainWindow] {
+            mainWindow.MessageBox(LoadString(IDS_PORT_UNUSABLE), LoadString(IDS_WARNING));
+        });
+    });
+    mainWindow.DoModal();
+    return 0;
 }

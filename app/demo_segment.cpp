@@ -1,0 +1,72 @@
+// The demo's simulated segment.
+#include "demo_segment.h"
+
+#include "platform/posted_record.h"
+#include "protocol/received_datagram.h"
+#include "sim/device_generator.h"
+
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+// The demo servers sit on 192.168.1.0/24; the wizard is 192.168.1.100 among them.
+constexpr std::uint32_t kFirstDeviceAddress = 0xC0A80115;
+constexpr std::uint32_t kNetmask = 0xFFFFFF00;
+constexpr std::uint32_t kWizardAddress = 0xC0A80164;
+// Replies trickle in as from real servers, a few milliseconds apart.
+constexpr int kFirstReplyMs = 40;
+constexpr int kReplySpacingMs = 15;
+} // namespace
+
+DemoSegment::DemoSegment(const std::vector<DeviceSetup>& devices, QObject* parent)
+    : QObject(parent), m_segment(m_clock)
+{
+    for (const DeviceSetup& device : devices)
+        m_segment.add(device.state, device.knobs);
+}
+
+std::vector<DeviceSetup> DemoSegment::DefaultDevices()
+{
+    // Generated devices alternate storage, storage, gateway; six less one storage server
+    // gives three of each kind but one.
+    std::vector<DeviceSetup> devices = MixedDevices(6);
+    devices.erase(devices.begin() + 4);
+    return devices;
+}
+
+std::vector<DeviceSetup> DemoSegment::MixedDevices(int count)
+{
+    return GenerateDevices(count, kFirstDeviceAddress, kNetmask, DeviceDefaults{});
+}
+
+bool DemoSegment::Open(QObject* notifyWindow)
+{
+    m_notifyWindow = notifyWindow;
+    return true;
+}
+
+int DemoSegment::SendBroadcast(const std::uint8_t* buffer, int length)
+{
+    int order = 0;
+    for (const SimReply& reply : m_segment.handle(buffer, length, kWizardAddress)) {
+        const int size = static_cast<int>(reply.bytes.size());
+        // What the socket would drop never reaches the window.
+        if (size < kHeaderSize || size > kMaxDatagram)
+            continue;
+        for (int copy = 0; copy < reply.copies; ++copy) {
+            const int delay = kFirstReplyMs + kReplySpacingMs * order++ + reply.delayMilliseconds;
+            QTimer::singleShot(delay, this, [this, bytes = reply.bytes, source = reply.source] {
+                if (!m_notifyWindow)
+                    return;
+                auto record = std::make_unique<ReceivedDatagram>();
+                record->source = source;
+                record->length = static_cast<int>(bytes.size());
+                std::memcpy(record->data, bytes.data(), bytes.size());
+                PostRecord(m_notifyWindow.data(), WM_DEVICE_REPLY, std::move(record));
+            });
+        }
+    }
+    return length;
+}

@@ -1,0 +1,37 @@
+// `harrier --demo`: the wizard against simulated servers in the same process. Only the
+// transport is replaced; the requests go through the real device model and the replies come
+// back as posted records, as from the socket.
+#pragma once
+
+#include "protocol/device_transport.h"
+#include "sim/device_file.h"
+#include "sim/sim_clock.h"
+#include "sim/sim_segment.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class DemoSegment : public QObject, public DeviceTransport
+{
+    Q_OBJECT
+
+public:
+    explicit DemoSegment(const std::vector<DeviceSetup>& devices, QObject* parent = nullptr);
+
+    // Three storage servers and two gateways, or `count` mixed devices.
+    static std::vector<DeviceSetup> DefaultDevices();
+    static std::vector<DeviceSetup> MixedDevices(int count);
+
+    bool Open(QObject* notifyWindow) override;
+    bool IsUsable() const override { return true; }
+    int SendBroadcast(const std::uint8_t* buffer, int length) override;
+
+    const SimSegment& segment() const { return m_segment; }
+
+private:
+    SystemClock m_clock;
+    SimSegment m_segment;
+    QPointer<QObject> m_notifyWindow;
+};

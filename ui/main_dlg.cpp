@@ -1,0 +1,263 @@
+// The main window.
+#include "main_dlg.h"
+
+#include "about_dlg.h"
+#include "discovery_reply.h"
+#include "platform/data_exchange.h"
+#include "platform/list_ctrl.h"
+#include "platform/load_string.h"
+#include "platform/posted_record.h"
+#include "platform/resource_images.h"
+#include "platform/url_opener.h"
+#include "platform/user_locale.h"
+#include "protocol/value_codec.h"
+#include "res/resource_ids.h"
+#include "sequencing.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+namespace {
+
+constexpr int kDiscoveryMilliseconds = 60'000;
+
+// Where the window puts its list, banner and buttons, in pixels.
+constexpr QRect kListGeometry(15, 100, 453, 183);
+constexpr QPoint kBannerPosition(15, 12);
+constexpr QSize kBannerArea(475, 73);
+constexpr int kButtonRowY = 300;
+constexpr int kMargin = 15;
+
+struct ButtonPlace
+{
+    int id;
+    int x;
+};
+// In this order: each move raises the button, which makes the Tab order run backwards.
+constexpr ButtonPlace kButtonPlaces[] = {{IDC_CONFIGURE, 15},     {IDC_DETAILS, 109},
+                                         {IDC_REFRESH, 203},       {IDC_HELP_BUTTON, 297},
+                                         {IDOK, 391}};
+
+struct Column
+{
+    int heading;
+    Qt::Alignment alignment;
+    int width;
+};
+constexpr Column kColumns[] = {{IDS_NAME, Qt::AlignLeft, 150},
+                               {IDS_IP_ADDRESS, Qt::AlignRight, 90},
+                               {IDS_WORKGROUP, Qt::AlignRight, 150}};
+
+} // namespace
+
+CMainDlg::CMainDlg(DeviceTransport& transport, UrlOpener& opener, QWidget* owner)
+    : CDialog(IDD_MAIN, owner), m_transport(transport), m_opener(opener)
+{
+    m_discoveryRequest.Clear();
+    BindClicked(IDC_REFRESH, [this] { OnRefresh(); });
+}
+
+CMainDlg::~CMainDlg() = default;
+
+void CMainDlg::DoDataExchange(CDataExchange* exchange)
+{
+    DDX_Control(exchange, IDC_SERVER_LIST, m_serverList);
+}
+
+bool CMainDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    const QIcon icon = LoadIcon(IDR_MAINFRAME);
+    setWindowIcon(icon);
+    m_discoveryOpen = 1;
+
+    m_serverList->setGeometry(kListGeometry);
+    m_serverList->SetExtendedStyle(m_serverList->GetExtendedStyle() | LVS_EX_GRIDLINES |
+                                   LVS_EX_FULLROWSELECT);
+    for (int i = 0; i < int(std::size(kColumns)); ++i)
+        m_serverList->InsertColumn(i, LoadString(kColumns[i].heading), kColumns[i].alignment,
+                                   kColumns[i].width);
+    connect(m_serverList, &CListCtrl::Click, this, &CMainDlg::OnClickServerList);
+    connect(m_serverList, &CListCtrl::DoubleClick, this, [this] { OnDblClkServerList(); });
+    placeControls();
+
+    // Window managers here have no extensible system menu: About lives in a context menu.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { OnAbout(); });
+
+    if (!m_transport.Open(this))
+        emit transportUnusable();
+    m_discoveryRequest.Clear();
+    OnRefresh();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->geometry();
+        move(desktop.x() + (desktop.width() - width()) / 2,
+             desktop.y() + (desktop.height() - height()) / 2);
+    }
+    return true;
+}
+
+void CMainDlg::placeControls()
+{
+    QWidget* previous = nullptr;
+    int bottom = kListGeometry.bottom();
+    for (const ButtonPlace& place : kButtonPlaces) {
+        QWidget* button = GetDlgItem(place.id);
+        button->move(place.x, kButtonRowY);
+        button->raise();
+        bottom = std::max(bottom, button->geometry().bottom());
+    }
+    // Tab visits Exit, Help, Refresh, Details, Configure, then the list.
+    for (int i = int(std::size(kButtonPlaces)) - 1; i >= 0; --i) {
+        QWidget* button = GetDlgItem(kButtonPlaces[i].id);
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+    setTabOrder(previous, m_serverList);
+
+    // The fixed pixel layout must fit whatever size the template gave in this font.
+    const QSize needed(kListGeometry.right() + 1 + kMargin, bottom + 1 + kMargin);
+    setFixedSize(size().expandedTo(needed));
+}
+
+void CMainDlg::OnRefresh()
+{
+    EnableDlgItem(IDC_CONFIGURE, false);
+    EnableDlgItem(IDC_DETAILS, false);
+    m_serverList->DeleteAllItems();
+    ClearServers();
+    SendRequest(m_discoveryRequest, MSG_DISCOVER);
+    SetTimer(IDT_DISCOVERY, kDiscoveryMilliseconds);
+    m_discoveryOpen = 1;
+}
+
+bool CMainDlg::SendRequest(RequestBuilder& builder, std::uint16_t type)
+{
+    PrepareRequestHeader(builder.header, FindSelectedServer(), type);
+    std::uint8_t payload[kMaxDatagram];
+    std::uint8_t datagram[kMaxDatagram];
+    const int payloadLength = builder.WritePayload(payload);
+    const int length =
+        BuildDatagram(builder.header, payload, payloadLength, datagram, kMaxDatagram);
+    m_transport.SendBroadcast(datagram, length);
+    return true;
+}
+
+bool CMainDlg::AcceptReply(const MessageHeader& header)
+{
+    return ::AcceptReply(header, FindSelectedServer());
+}
+
+void CMainDlg::AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMaxDatagram])
+{
+    if (!m_servers.AddServer(address, reply))
+        return;
+    const DiscoveryTexts texts = ReadDiscoveryReply(reply);
+    const WireCodePage codePage = CurrentCodePage();
+    const int row = m_serverList->GetItemCount();
+    m_serverList->InsertItem(row, codePage.Decode(texts.name));
+    m_serverList->SetItemText(row, 1, QString::fromStdString(FormatIPv4(address)));
+    m_serverList->SetItemText(row, 2, codePage.Decode(texts.workgroup));
+}
+
+void CMainDlg::OnClickServerList(const QPoint& point)
+{
+    const int row = m_serverList->HitTest(point);
+    if (row >= 0)
+        SelectServerByRow(row);
+    EnableDlgItem(IDC_CONFIGURE, row >= 0);
+    EnableDlgItem(IDC_DETAILS, row >= 0);
+}
+
+void CMainDlg::OnDblClkServerList()
+{
+    // No hit test: the first click of the double-click has selected the row already.
+    const ServerEntry* entry = FindSelectedServer();
+    if (!entry)
+        return;
+    m_opener.open(QStringLiteral("http://") + QString::fromStdString(FormatIPv4(entry->address)));
+}
+
+void CMainDlg::OnAbout()
+{
+    CAboutDlg about(this);
+    about.SetMessageBoxes(&messageBoxes());
+    about.DoModal();
+}
+
+void CMainDlg::OnTimer(int id)
+{
+    if (id == IDT_DISCOVERY)
+        m_discoveryOpen = 0;
+    KillTimer(id);
+}
+
+bool CMainDlg::event(QEvent* event)
+{
+    if (event->type() == static_cast<QEvent::Type>(WM_DEVICE_REPLY)) {
+        // Owned here from now on: freed when this scope ends, after any dialog it opened.
+        std::unique_ptr<ReceivedDatagram> reply =
+            static_cast<PostedRecord<ReceivedDatagram>*>(event)->take();
+        if (reply)
+            DispatchReply(*reply);
+        return true;
+    }
+    return CDialog::event(event);
+}
+
+void CMainDlg::DispatchReply(const ReceivedDatagram& reply)
+{
+    MessageHeader header;
+    std::memcpy(&header, reply.data, sizeof header);
+    if (!AcceptReply(header))
+        return;
+    switch (header.type) {
+    case MSG_DISCOVER:
+        if (m_discoveryOpen)
+            AddServer(reply.source, reply.data);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainDlg::paintEvent(QPaintEvent* event)
+{
+    CDialog::paintEvent(event);
+    QPainter painter(this);
+    const QPixmap banner = LoadBitmap(IDB_BANNER);
+    painter.drawPixmap(QRect(kBannerPosition, kBannerArea.boundedTo(banner.size())), banner,
+                       QRect(QPoint(0, 0), kBannerArea.boundedTo(banner.size())));
+}
+
+void CMainDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse &&
+        m_serverList->geometry().contains(event->pos())) {
+        event->ignore();
+        return;
+    }
+    QMenu menu(this);
+    QAction* about = menu.addAction(LoadString(IDS_ABOUTBOX));
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                   : mapToGlobal(QPoint(kMargin, kMargin));
+    if (menu.exec(at) == about)
+        OnAbout();
+}
+
+void CMainDlg::done(int result)
+{
+    // The window goes away with the modal run; so do the timers and the server entries.
+    KillTimer(IDT_DISCOVERY);
+    KillTimer(IDT_REPLY_WAIT);
+    CDialog::done(result);
+    ClearServers();
+}

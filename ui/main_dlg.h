@@ -1,0 +1,68 @@
+// The main window: banner, the list of discovered servers and five buttons. It owns the server
+// list and the discovery request, sends every request, and receives every datagram that the
+// transport passes on.
+#pragma once
+
+#include "platform/dialog.h"
+#include "protocol/device_transport.h"
+#include "protocol/received_datagram.h"
+#include "protocol/request_builder.h"
+#include "server_list.h"
+
+#include <memory>
+
+class CListCtrl;
+class UrlOpener;
+
+class CMainDlg : public CDialog
+{
+    Q_OBJECT
+
+public:
+    // The transport and the opener are the outside world; tests and the demo hand in their own.
+    CMainDlg(DeviceTransport& transport, UrlOpener& opener, QWidget* owner = nullptr);
+    ~CMainDlg() override;
+
+    // Request numbering and acceptance for the selected server.
+    bool SendRequest(RequestBuilder& builder, std::uint16_t type);
+    bool AcceptReply(const MessageHeader& header);
+
+    void AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMaxDatagram]);
+    ServerEntry* FindSelectedServer() const { return m_servers.FindSelectedServer(); }
+    void SelectServerByRow(int row) { m_servers.SelectServerByRow(row); }
+    void ClearServers() { m_servers.ClearServers(); }
+    const ServerList& servers() const { return m_servers; }
+
+    bool discoveryOpen() const { return m_discoveryOpen; }
+
+    void OnRefresh();
+    void OnClickServerList(const QPoint& point);
+    void OnDblClkServerList();
+    void OnAbout();
+
+signals:
+    // The transport could not be opened; start-up tells the user once the window is up.
+    void transportUnusable();
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* exchange) override;
+    void OnTimer(int id) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void done(int result) override;
+
+private:
+    // Every accepted reply, by its type. The record is freed by the caller afterwards.
+    void DispatchReply(const ReceivedDatagram& reply);
+    void placeControls();
+
+    DeviceTransport& m_transport;
+    UrlOpener& m_opener;
+    RequestBuilder m_discoveryRequest;
+    ServerList m_servers;
+    int m_setConfigReplied = 0;
+    int m_discoveryOpen = 0;
+    CListCtrl* m_serverList = nullptr;
+};
