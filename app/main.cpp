@@ -2,19 +2,16 @@
 // real socket, or the simulated segment of --demo), and the main window run modally.
 #include "demo_segment.h"
 #include "platform/language.h"
-#include "platform/load_string.h"
 #include "platform/single_instance.h"
 #include "platform/url_opener.h"
 #include "platform/user_locale.h"
 #include "platform/wire_code_page.h"
 #include "protocol/device_socket.h"
 #include "sim/device_generator.h"
-#include "res/resource_ids.h"
 #include "ui/main_dlg.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
 
 #include <memory>
 
@@ -107,13 +104,6 @@ int main(int argc, char* argv[])
 
     DesktopUrlOpener opener;
     CMainDlg mainWindow(*transport, opener);
-    // Without the port nothing can be found; say so once the window is up, instead of an empty
-    // list that looks like "no servers".
-    QObject::connect(&mainWindow, &CMainDlg::transportUnusable, &mainWindow, [&mainWindow] {
-        QTimer::singleShot(0, &mainWindow, [&mainWindow] {
-            mainWindow.MessageBox(LoadString(IDS_PORT_UNUSABLE), LoadString(IDS_WARNING));
-        });
-    });
     mainWindow.DoModal();
     return 0;
 }

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -91,8 +92,13 @@ bool CMainDlg::OnInitDialog()
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] { OnAbout(); });
 
-    if (!m_transport.Open(this))
-        emit transportUnusable();
+    // Without the port nothing can be found: say so once the window is up, rather than show an
+    // empty list that reads as "no servers".
+    if (!m_transport.Open(this)) {
+        QTimer::singleShot(0, this, [this] {
+            MessageBox(LoadString(IDS_PORT_UNUSABLE), LoadString(IDS_WARNING));
+        });
+    }
     m_discoveryRequest.Clear();
     OnRefresh();
 

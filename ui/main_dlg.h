@@ -40,10 +40,6 @@ public:
     void OnDblClkServerList();
     void OnAbout();
 
-signals:
-    // The transport could not be opened; start-up tells the user once the window is up.
-    void transportUnusable();
-
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* exchange) override;

@@ -1,0 +1,261 @@
+// The main window on the offscreen platform, with a fake transport: discovery, selection,
+// buttons, keyboard, web page and About.
+#include "fake_outside.h"
+#include "platform/list_ctrl.h"
+#include "platform/scripted_message_boxes.h"
+#include "res/resource_ids.h"
+#include "ui/main_dlg.h"
+#include "unit/wire_bytes.h"
+#include "user_actions.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Opens the timer handler to the test, so the 60-second window can end at once.
+class TestMainDlg : public CMainDlg
+{
+public:
+    using CMainDlg::CMainDlg;
+    using CMainDlg::OnTimer;
+};
+
+Bytes discoveryReply(std::uint8_t macTail, const std::string& name, const std::string& workgroup)
+{
+    Bytes d = datagram(MSG_DISCOVER, {text(TAG_NAME, name), text(TAG_WORKGROUP, workgroup)});
+    const std::uint8_t mac[6] = {0x00, 0x90, 0xA9, 0x00, 0x00, macTail};
+    std::copy(mac, mac + 6, d.begin());
+    return d;
+}
+
+const Bytes kDiscoveryRequest = fromHex("000000000000 0000 0000 0100 0000 0000");
+
+class MainWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.SetMessageBoxes(&boxes);
+        ASSERT_TRUE(window.Create());
+        ASSERT_TRUE(Activate(window));
+        list = window.GetListCtrl(IDC_SERVER_LIST);
+        ASSERT_NE(list, nullptr);
+    }
+
+    void addThree()
+    {
+        transport.deliver(0x0A460101, discoveryReply(1, "NAS-01", "OFFICE"));
+        transport.deliver(0x0A460102, discoveryReply(2, "NAS-02", "LAB"));
+        transport.deliver(0x0A460103, discoveryReply(3, "GW-03", "EDGE"));
+    }
+
+    QPoint rowCenter(int row) const { return list->visualRect(list->model()->index(row, 0)).center(); }
+    QPoint besideRows() const { return QPoint(5, list->viewport()->height() - 5); }
+    void click(QPoint at) { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at); }
+    bool enabled(int id) const { return window.IsDlgItemEnabled(id); }
+    int selectedRow() const
+    {
+        for (int row = 0; row < window.servers().size(); ++row)
+            if (window.servers().at(row)->selected == 1)
+                return row;
+        return -1;
+    }
+
+    FakeTransport transport;
+    FakeOpener opener;
+    ScriptedMessageBoxes boxes;
+    TestMainDlg window{transport, opener};
+    CListCtrl* list = nullptr;
+};
+
+TEST_F(MainWindow, StartsEmptyWithOneDiscoveryRequest)
+{
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_FALSE(enabled(IDC_CONFIGURE));
+    EXPECT_FALSE(enabled(IDC_DETAILS));
+    ASSERT_EQ(transport.sent.size(), 1u);
+    EXPECT_EQ(transport.sent[0], kDiscoveryRequest);
+    EXPECT_TRUE(window.discoveryOpen());
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(MainWindow, RepliesBecomeRowsInArrivalOrder)
+{
+    addThree();
+    transport.deliver(0x0A460101, discoveryReply(9, "OTHER", "X")); // same address again
+    ASSERT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(list->GetItemText(0, 0), "NAS-01");
+    EXPECT_EQ(list->GetItemText(0, 1), "10.70.1.1");
+    EXPECT_EQ(list->GetItemText(0, 2), "OFFICE");
+    EXPECT_EQ(list->GetItemText(2, 0), "GW-03");
+    EXPECT_EQ(window.servers().at(0)->mac[5], 1) << "the first reply's entry stays";
+}
+
+TEST_F(MainWindow, ClickSelectsAndEnablesBesideRowsDisablesKeepingSelection)
+{
+    addThree();
+    click(rowCenter(1));
+    EXPECT_EQ(selectedRow(), 1);
+    EXPECT_TRUE(enabled(IDC_CONFIGURE));
+    EXPECT_TRUE(enabled(IDC_DETAILS));
+
+    click(besideRows());
+    EXPECT_EQ(selectedRow(), 1);
+    EXPECT_FALSE(enabled(IDC_CONFIGURE));
+    EXPECT_FALSE(enabled(IDC_DETAILS));
+}
+
+TEST_F(MainWindow, ArrowKeysChangeNeitherSelectionNorButtons)
+{
+    addThree();
+    click(rowCenter(0));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(selectedRow(), 0);
+    EXPECT_TRUE(enabled(IDC_CONFIGURE));
+
+    click(besideRows());
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_FALSE(enabled(IDC_DETAILS));
+}
+
+TEST_F(MainWindow, DoubleClickOpensTheSelectedServersPage)
+{
+    addThree();
+    // A real double-click starts with a click, which selects the row.
+    click(rowCenter(2));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCenter(2));
+    ASSERT_FALSE(opener.opened.isEmpty());
+    EXPECT_EQ(opener.opened.last(), "http://10.70.1.3");
+}
+
+TEST_F(MainWindow, DoubleClickBesideRowsAfterRefreshOpensNothing)
+{
+    addThree();
+    click(rowCenter(0));
+    window.OnRefresh();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, besideRows());
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_F(MainWindow, RefreshEmptiesDisablesAndListsAgainWithFreshEntries)
+{
+    addThree();
+    click(rowCenter(0));
+    window.FindSelectedServer()->sequence = 57;
+    window.OnTimer(IDT_DISCOVERY);
+    EXPECT_FALSE(window.discoveryOpen());
+    transport.deliver(0x0A460104, discoveryReply(4, "LATE", "W"));
+    EXPECT_EQ(list->GetItemCount(), 3) << "late reply after the window closed";
+
+    QTest::mouseClick(window.GetDlgItem(IDC_REFRESH), Qt::LeftButton);
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_EQ(window.servers().size(), 0);
+    EXPECT_FALSE(enabled(IDC_CONFIGURE));
+    EXPECT_FALSE(enabled(IDC_DETAILS));
+    ASSERT_EQ(transport.sent.size(), 2u);
+    EXPECT_EQ(transport.sent[1], kDiscoveryRequest) << "no server selected after emptying";
+
+    transport.deliver(0x0A460101, discoveryReply(1, "NAS-01", "OFFICE"));
+    ASSERT_EQ(window.servers().size(), 1);
+    EXPECT_EQ(window.servers().at(0)->sequence, 1);
+    EXPECT_EQ(window.servers().at(0)->pendingRequest, 0);
+}
+
+TEST_F(MainWindow, TabVisitsExitHelpRefreshDetailsConfigureList)
+{
+    addThree();
+    click(rowCenter(0));
+    QWidget* exitButton = window.GetDlgItem(IDOK);
+    exitButton->setFocus();
+    const int expected[] = {IDC_HELP_BUTTON, IDC_REFRESH, IDC_DETAILS, IDC_CONFIGURE,
+                            IDC_SERVER_LIST, IDOK};
+    for (int id : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), window.GetDlgItem(id)) << id;
+    }
+}
+
+TEST_F(MainWindow, EnterOnTheListClosesTheProgram)
+{
+    addThree();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), IDOK);
+}
+
+// Runs `action` on the first window that `find` returns, polling for up to two seconds while
+// whatever loop is running keeps running.
+void whenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> action)
+{
+    auto* poll = new QTimer;
+    auto deadline = std::make_shared<QElapsedTimer>();
+    deadline->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, deadline, find, action] {
+        if (QWidget* widget = find()) {
+            poll->stop();
+            poll->deleteLater();
+            action(widget);
+        } else if (deadline->hasExpired(2000)) {
+            poll->stop();
+            poll->deleteLater();
+        }
+    });
+    poll->start(10);
+}
+
+TEST_F(MainWindow, AboutOpensFromTheContextMenu)
+{
+    QString menuText;
+    QString aboutTitle;
+    whenShown([] { return QApplication::activePopupWidget(); },
+              [&](QWidget* popup) {
+                  auto* menu = qobject_cast<QMenu*>(popup);
+                  ASSERT_NE(menu, nullptr);
+                  ASSERT_EQ(menu->actions().size(), 1);
+                  menuText = menu->actions()[0]->text();
+                  whenShown([] { return QApplication::activeModalWidget(); },
+                            [&](QWidget* about) {
+                                aboutTitle = about->windowTitle();
+                                about->close();
+                            });
+                  menu->setActiveAction(menu->actions()[0]);
+                  QTest::keyClick(menu, Qt::Key_Return);
+              });
+    const QPoint outsideList(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, outsideList, window.mapToGlobal(outsideList));
+    QApplication::sendEvent(&window, &event);
+    EXPECT_EQ(menuText, "&About Kestrel...");
+    EXPECT_EQ(aboutTitle, "About Kestrel");
+}
+
+TEST(MainWindowTransport, UnusablePortIsReportedOnceTheWindowIsUp)
+{
+    FakeTransport transport;
+    transport.usable = false;
+    FakeOpener opener;
+    ScriptedMessageBoxes boxes;
+    CMainDlg window(transport, opener);
+    window.SetMessageBoxes(&boxes);
+    ASSERT_TRUE(window.Create());
+    EXPECT_TRUE(boxes.shown().empty()) << "not before the window is up";
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1u, 2000);
+    EXPECT_TRUE(boxes.shown()[0].text.contains("8097"));
+    EXPECT_EQ(boxes.shown()[0].caption, "Warning");
+    EXPECT_EQ(window.GetListCtrl(IDC_SERVER_LIST)->GetItemCount(), 0);
+    EXPECT_TRUE(window.IsDlgItemEnabled(IDC_REFRESH)) << "the window stays usable";
+}
+
+} // namespace
