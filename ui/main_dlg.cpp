@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kDiscoveryMilliseconds = 60'000;
-
 // Where the window puts its list, banner and buttons, in pixels.
 constexpr QRect kListGeometry(15, 100, 453, 183);
 constexpr QPoint kBannerPosition(15, 12);
@@ -141,7 +139,7 @@ void CMainDlg::OnRefresh()
     m_serverList->DeleteAllItems();
     ClearServers();
     SendRequest(m_discoveryRequest, MSG_DISCOVER);
-    SetTimer(IDT_DISCOVERY, kDiscoveryMilliseconds);
+    SetTimer(IDT_DISCOVERY, m_intervals.discoveryMs);
     m_discoveryOpen = 1;
 }
 

@@ -14,6 +14,13 @@
 class CListCtrl;
 class UrlOpener;
 
+// How long the discovery window stays open and how long a write result is awaited.
+struct MainTimerIntervals
+{
+    int discoveryMs = 60'000;
+    int replyWaitMs = 120'000;
+};
+
 class CMainDlg : public CDialog
 {
     Q_OBJECT
@@ -34,6 +41,8 @@ public:
     const ServerList& servers() const { return m_servers; }
 
     bool discoveryOpen() const { return m_discoveryOpen; }
+    // Tests shorten the timers here; the program never does.
+    void SetTimerIntervals(const MainTimerIntervals& intervals) { m_intervals = intervals; }
 
     void OnRefresh();
     void OnClickServerList(const QPoint& point);
@@ -55,6 +64,7 @@ private:
     void placeControls();
 
     DeviceTransport& m_transport;
+    MainTimerIntervals m_intervals;
     UrlOpener& m_opener;
     RequestBuilder m_discoveryRequest;
     ServerList m_servers;

@@ -215,3 +215,9 @@ bool LabProcess::finish(int timeoutMs, int* exitCode)
         *exitCode = m_process.exitCode();
     return true;
 }
+
+void LabProcess::writeLine(const QString& line)
+{
+    m_process.write(line.toUtf8() + '\n');
+    m_process.waitForBytesWritten(1000);
+}

@@ -88,6 +88,8 @@ public:
     // call has passed over; false on time-out or when the program ended without one.
     bool waitForLine(const Match& match, int timeoutMs, QString* line = nullptr);
     QStringList lines() const { return m_lines; } // every stdout line so far
+    // Writes one line to the program's standard input.
+    void writeLine(const QString& line);
     QString errorOutput() const { return m_errors; }
     // Waits for the program to end by itself; false when it is still running or crashed.
     bool finish(int timeoutMs, int* exitCode = nullptr);

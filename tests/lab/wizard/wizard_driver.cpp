@@ -1,0 +1,182 @@
+// The real wizard, offscreen, inside a lab host, driven line by line from standard input and
+// reporting as JSON lines on standard output, so a lab test can work it like a user.
+//
+//   rows                  {"rows":[[name, address, workgroup], ...]}
+//   wait-rows N MS        the rows once there are N, or after MS with "timedOut":true
+//   click ROW             a mouse click on a row of the list (-1: beside the rows)
+//   button ID             a click on the push button ID (1000 Refresh, 1002 Configure, ...)
+//   answer ok|yes|no      the answer to the next message box
+//   quit                  closes the window
+// Every message box is reported as {"box":text,"caption":caption}.
+#include "../inside_lab.h"
+#include "platform/list_ctrl.h"
+#include "platform/message_boxes.h"
+#include "platform/url_opener.h"
+#include "platform/user_locale.h"
+#include "protocol/device_socket.h"
+#include "res/resource_ids.h"
+#include "ui/main_dlg.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSocketNotifier>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <deque>
+#include <unistd.h>
+
+namespace {
+
+void emitLine(const QJsonObject& object)
+{
+    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+class ReportingMessageBoxes : public MessageBoxes
+{
+public:
+    int Show(QWidget*, const QString& text, const QString& caption, MessageButtons) override
+    {
+        emitLine({{"box", text}, {"caption", caption}});
+        if (m_answers.empty())
+            return IDOK;
+        const int answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+    void answer(int id) { m_answers.push_back(id); }
+
+private:
+    std::deque<int> m_answers;
+};
+
+class NoOpener : public UrlOpener
+{
+public:
+    bool open(const QString& url) override
+    {
+        emitLine({{"open", url}});
+        return true;
+    }
+};
+
+class Driver : public QObject
+{
+public:
+    Driver(CMainDlg& window, ReportingMessageBoxes& boxes) : m_window(window), m_boxes(boxes)
+    {
+        m_input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+        connect(m_input, &QSocketNotifier::activated, this, [this] { readInput(); });
+    }
+
+private:
+    CListCtrl* list() const { return m_window.GetListCtrl(IDC_SERVER_LIST); }
+
+    QJsonObject rows() const
+    {
+        QJsonArray rows;
+        for (int row = 0; row < list()->GetItemCount(); ++row)
+            rows.append(QJsonArray{list()->GetItemText(row, 0), list()->GetItemText(row, 1),
+                                   list()->GetItemText(row, 2)});
+        return {{"rows", rows}};
+    }
+
+    void readInput()
+    {
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            m_input->setEnabled(false);
+            m_window.EndDialog(IDCANCEL);
+            return;
+        }
+        m_pending.append(buffer, int(n));
+        int end;
+        while ((end = m_pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(m_pending.left(end)).trimmed();
+            m_pending.remove(0, end + 1);
+            run(line.split(' ', Qt::SkipEmptyParts));
+        }
+    }
+
+    void run(const QStringList& words)
+    {
+        if (words.isEmpty())
+            return;
+        const QString& command = words[0];
+        if (command == "rows") {
+            emitLine(rows());
+        } else if (command == "wait-rows" && words.size() == 3) {
+            waitRows(words[1].toInt(), words[2].toInt());
+        } else if (command == "click" && words.size() == 2) {
+            const int row = words[1].toInt();
+            const QPoint at = row >= 0 && row < list()->GetItemCount()
+                                  ? list()->visualRect(list()->model()->index(row, 0)).center()
+                                  : QPoint(5, list()->viewport()->height() - 5);
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+            emitLine({{"ok", "click"}});
+        } else if (command == "button" && words.size() == 2) {
+            QWidget* button = m_window.GetDlgItem(words[1].toInt());
+            emitLine({{"ok", "button"}});
+            if (button)
+                QTest::mouseClick(button, Qt::LeftButton);
+        } else if (command == "answer" && words.size() == 2) {
+            m_boxes.answer(words[1] == "yes" ? IDYES : words[1] == "no" ? IDNO : IDOK);
+            emitLine({{"ok", "answer"}});
+        } else if (command == "quit") {
+            m_window.EndDialog(IDOK);
+        } else {
+            emitLine({{"error", words.join(' ')}});
+        }
+    }
+
+    void waitRows(int count, int timeoutMs)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (list()->GetItemCount() < count && elapsed.elapsed() < timeoutMs)
+            QTest::qWait(20);
+        QJsonObject report = rows();
+        report["timedOut"] = list()->GetItemCount() < count;
+        emitLine(report);
+    }
+
+    CMainDlg& m_window;
+    ReportingMessageBoxes& m_boxes;
+    QSocketNotifier* m_input;
+    QByteArray m_pending;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!RequireLabNamespace("wizard_driver"))
+        return 4;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption discoveryMs("discovery-ms", "Discovery window.", "ms", "60000");
+    const QCommandLineOption replyWaitMs("reply-wait-ms", "Write result wait.", "ms", "120000");
+    parser.addOptions({discoveryMs, replyWaitMs});
+    parser.process(app);
+
+    CDeviceSocket socket;
+    NoOpener opener;
+    ReportingMessageBoxes boxes;
+    CMainDlg window(socket, opener);
+    window.SetMessageBoxes(&boxes);
+    window.SetTimerIntervals({parser.value(discoveryMs).toInt(), parser.value(replyWaitMs).toInt()});
+    Driver driver(window, boxes);
+    QTimer::singleShot(0, &window, [] { emitLine({{"event", "ready"}}); });
+    window.DoModal();
+    return 0;
+}
