@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLoggingCategory>
 #include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcInstance, "harrier.instance")
 
 namespace {
 constexpr int kConnectTimeoutMs = 1000;
@@ -37,14 +40,19 @@ bool SingleInstance::acquire()
     QLocalServer::removeServer(m_path);
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server->listen(m_path))
+    if (!m_server->listen(m_path)) {
+        qCWarning(lcInstance) << "cannot listen on" << m_path << m_server->errorString();
         return true; // cannot guard, but a wizard that runs beats one that refuses to
+    }
+    qCDebug(lcInstance) << "listening on" << m_path;
     connect(m_server.get(), &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* client = m_server->nextPendingConnection()) {
             connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
             connect(client, &QLocalSocket::readyRead, this, [this, client] {
-                if (client->readAll().contains(kActivate.trimmed()))
+                if (client->readAll().contains(kActivate.trimmed())) {
+                    qCDebug(lcInstance) << "another copy was started; coming forward";
                     emit activationRequested();
+                }
             });
         }
     });
