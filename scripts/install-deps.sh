@@ -11,6 +11,8 @@ packages=(
     clang libclang-rt-14-dev
     iproute2 procps python3
     xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk
+    fonts-liberation
+    librsvg2-bin desktop-file-utils appstream lintian dpkg-dev
 )
 
 missing=()

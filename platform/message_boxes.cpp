@@ -1,0 +1,26 @@
+// Message boxes on the toolkit's dialog.
+#include "platform/message_boxes.h"
+
+#include "platform/command_ids.h"
+
+#include <QMessageBox>
+
+int QtMessageBoxes::Show(QWidget* owner, const QString& text, const QString& caption,
+                         MessageButtons buttons)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text,
+                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                                                     : QMessageBox::Ok,
+                    owner);
+    if (owner != nullptr) {
+        box.setWindowModality(Qt::WindowModal);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return buttons == MessageButtons::YesNo ? IDNO : IDOK;
+    }
+}

@@ -1,0 +1,8 @@
+// The program's pictures by number: icon 128 and banner 131 (its Japanese copy for Japanese).
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+QPixmap LoadBitmap(int number);
+QIcon LoadIcon(int number);

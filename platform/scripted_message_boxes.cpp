@@ -1,0 +1,19 @@
+// The test stand-in for message boxes.
+#include "platform/scripted_message_boxes.h"
+
+#include "platform/command_ids.h"
+
+int ScriptedMessageBoxes::Show(QWidget* owner, const QString& text, const QString& caption,
+                               MessageButtons buttons)
+{
+    m_shown.push_back({text, caption, buttons, owner});
+    if (m_whileOpen) {
+        m_whileOpen();
+    }
+    if (!m_answers.empty()) {
+        const int answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+    return buttons == MessageButtons::YesNo ? IDNO : IDOK;
+}

@@ -1,0 +1,168 @@
+// iconv conversions between wire bytes and Unicode.
+#include "platform/wire_code_page.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+struct IconvCloser
+{
+    void operator()(iconv_t handle) const { iconv_close(handle); }
+};
+using Converter = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvCloser>;
+
+Converter openConverter(const std::string& to, const std::string& from)
+{
+    iconv_t handle = iconv_open(to.c_str(), from.c_str());
+    if (handle == reinterpret_cast<iconv_t>(-1)) {
+        return nullptr;
+    }
+    return Converter(handle);
+}
+
+// Converts as much of `input` as converts, calling `onError` at each byte or character that
+// does not; `onError` returns how many input bytes to skip and appends its stand-in to `out`.
+template <typename OnError>
+std::string convert(iconv_t handle, std::string_view input, OnError onError)
+{
+    std::string out;
+    char buffer[256];
+    char* in = const_cast<char*>(input.data());
+    std::size_t inLeft = input.size();
+    while (inLeft > 0) {
+        char* outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t result = iconv(handle, &in, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+        if (result != static_cast<std::size_t>(-1)) {
+            continue;
+        }
+        if (errno == E2BIG) {
+            continue;
+        }
+        // EILSEQ or EINVAL (a sequence cut short at the end)
+        const std::size_t skip = std::min(inLeft, onError(std::string_view(in, inLeft), out));
+        in += skip;
+        inLeft -= skip;
+        iconv(handle, nullptr, nullptr, nullptr, nullptr);
+    }
+    char* outPtr = buffer;
+    std::size_t outLeft = sizeof buffer;
+    iconv(handle, nullptr, nullptr, &outPtr, &outLeft);
+    out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+    return out;
+}
+
+std::size_t utf8SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80) {
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        return 2;
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        return 3;
+    }
+    return 4;
+}
+
+} // namespace
+
+std::optional<WireCodePage> WireCodePage::Open(std::string_view name)
+{
+    std::string iconvName(name);
+    if (!iconvName.empty() && std::all_of(iconvName.begin(), iconvName.end(),
+                                          [](unsigned char c) { return std::isdigit(c) != 0; })) {
+        iconvName = "CP" + iconvName;
+    }
+    if (iconvName.empty() || !openConverter("UTF-8", iconvName) ||
+        !openConverter(iconvName, "UTF-8")) {
+        return std::nullopt;
+    }
+    return WireCodePage(iconvName);
+}
+
+std::string WireCodePage::NameOf(int codePage)
+{
+    return "CP" + std::to_string(codePage);
+}
+
+QString WireCodePage::Decode(std::string_view bytes) const
+{
+    const Converter handle = openConverter("UTF-8", m_name);
+    const std::string utf8 = convert(handle.get(), bytes, [](std::string_view, std::string& out) {
+        out += "\xEF\xBF\xBD"; // U+FFFD
+        return std::size_t{1};
+    });
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string WireCodePage::Encode(const QString& text) const
+{
+    const Converter handle = openConverter(m_name, "UTF-8");
+    const QByteArray utf8 = text.toUtf8();
+    return convert(handle.get(), std::string_view(utf8.constData(), utf8.size()),
+                   [](std::string_view rest, std::string& out) {
+                       out += '?';
+                       return utf8SequenceLength(static_cast<unsigned char>(rest.front()));
+                   });
+}
+
+QString WireCodePage::Clip(const QString& text, int maxBytes) const
+{
+    int bytes = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const qsizetype width = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        const int more = ByteLength(text.mid(end, width));
+        if (bytes + more > maxBytes) {
+            break;
+        }
+        bytes += more;
+        end += width;
+    }
+    return text.left(end);
+}
+
+std::string WireCodePage::ClipBytes(std::string_view bytes, int maxBytes) const
+{
+    if (static_cast<int>(bytes.size()) <= maxBytes) {
+        return std::string(bytes);
+    }
+    // Walk whole characters: a prefix that decodes without a cut sequence at its end.
+    std::string_view prefix = bytes.substr(0, static_cast<std::size_t>(std::max(0, maxBytes)));
+    while (!prefix.empty()) {
+        const Converter handle = openConverter("UTF-8", m_name);
+        char* in = const_cast<char*>(prefix.data());
+        std::size_t inLeft = prefix.size();
+        std::string scratch(inLeft * 4 + 4, '\0');
+        char* out = scratch.data();
+        std::size_t outLeft = scratch.size();
+        if (iconv(handle.get(), &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) ||
+            errno != EINVAL) {
+            break; // whole, or broken in a way that a shorter cut would not mend
+        }
+        prefix.remove_suffix(1);
+    }
+    return std::string(prefix);
+}
+
+WireCodePage ChooseWireCodePage(std::string_view optionValue, std::string_view environmentValue,
+                                int languageCodePage)
+{
+    for (const std::string_view choice : {optionValue, environmentValue}) {
+        if (auto page = WireCodePage::Open(choice)) {
+            return *page;
+        }
+    }
+    if (auto page = WireCodePage::Open(WireCodePage::NameOf(languageCodePage))) {
+        return *page;
+    }
+    return *WireCodePage::Open("CP1252");
+}
