@@ -2,7 +2,8 @@
 // reporting as JSON lines on standard output, so a lab test can work it like a user.
 //
 //   rows                  {"rows":[[name, address, workgroup], ...]}
-//   wait-rows N MS        the rows once there are N, or after MS with "timedOut":true
+//   wait-rows N MS        the rows once there are N, or after MS with "timedOut":true; with
+//                         the times the first and the last row appeared (ms since start)
 //   click ROW             a mouse click on a row of the list (-1: beside the rows)
 //   button ID             a click on the push button ID (1000 Refresh, 1002 Configure, ...)
 //   answer ok|yes|no      the answer to the next message box
@@ -73,6 +74,7 @@ class Driver : public QObject
 public:
     Driver(CMainDlg& window, ReportingMessageBoxes& boxes) : m_window(window), m_boxes(boxes)
     {
+        m_clock.start();
         m_input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
         connect(m_input, &QSocketNotifier::activated, this, [this] { readInput(); });
     }
@@ -138,6 +140,15 @@ private:
         }
     }
 
+    void watchRows()
+    {
+        connect(list()->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+            if (m_firstRowMs < 0)
+                m_firstRowMs = m_clock.elapsed();
+            m_lastRowMs = m_clock.elapsed();
+        });
+    }
+
     void waitRows(int count, int timeoutMs)
     {
         QElapsedTimer elapsed;
@@ -146,6 +157,8 @@ private:
             QTest::qWait(20);
         QJsonObject report = rows();
         report["timedOut"] = list()->GetItemCount() < count;
+        report["firstRowMs"] = double(m_firstRowMs);
+        report["lastRowMs"] = double(m_lastRowMs);
         emitLine(report);
     }
 
@@ -153,6 +166,12 @@ private:
     ReportingMessageBoxes& m_boxes;
     QSocketNotifier* m_input;
     QByteArray m_pending;
+    QElapsedTimer m_clock;
+    qint64 m_firstRowMs = -1;
+    qint64 m_lastRowMs = -1;
+
+public:
+    void start() { watchRows(); }
 };
 
 } // namespace
@@ -176,7 +195,10 @@ int main(int argc, char* argv[])
     window.SetMessageBoxes(&boxes);
     window.SetTimerIntervals({parser.value(discoveryMs).toInt(), parser.value(replyWaitMs).toInt()});
     Driver driver(window, boxes);
-    QTimer::singleShot(0, &window, [] { emitLine({{"event", "ready"}}); });
+    QTimer::singleShot(0, &window, [&driver] {
+        driver.start();
+        emitLine({{"event", "ready"}});
+    });
     window.DoModal();
     return 0;
 }

@@ -24,7 +24,7 @@ struct Rows
 const LabProcess::Match kSimReady = [](const QString& line) {
     return line.contains("\"event\":\"ready\"");
 };
-const LabProcess::Match kRows = [](const QString& line) { return line.startsWith("{\"rows\""); };
+const LabProcess::Match kRows = [](const QString& line) { return line.contains("\"rows\":"); };
 
 class WizardOnLab
 {

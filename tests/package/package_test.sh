@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Builds the Debian packages of a release tree, unpacks them into a fresh root, starts the
+# installed programs there and runs lintian and the desktop validators on what was installed.
+#   package_test.sh BUILD_DIR HELP_FOLDER_PROBE VERSION
+set -euo pipefail
+
+build=$1
+probe=$2
+version=$3
+app_id=org.kestrel.harrier
+
+work=$(mktemp -d /tmp/harrier-package.XXXXXX)
+demo_pid=
+cleanup() {
+    if [ -n "$demo_pid" ]; then
+        kill "$demo_pid" 2>/dev/null || true
+        wait "$demo_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+step() { echo "== $* ($((SECONDS))s)"; }
+
+step "Packages"
+if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log" >&2
+    fail "cpack could not build the packages"
+fi
+arch=$(dpkg --print-architecture)
+main_deb=$work/out/harrier_${version}_${arch}.deb
+sim_deb=$work/out/harrier-sim_${version}_${arch}.deb
+for deb in "$main_deb" "$sim_deb"; do
+    [ -f "$deb" ] || fail "no package $(basename "$deb"); cpack made: $(ls "$work/out")"
+    echo "$(basename "$deb"): $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed-Size) KiB"
+    echo "  Depends: $(dpkg-deb -f "$deb" Depends)"
+done
+
+# The dependencies come from the programs' links: the wizard needs Qt's widgets, the simulator
+# Qt's core only.
+depends_on() {
+    dpkg-deb -f "$1" Depends | tr ',' '\n' | awk '{print $1}' | grep -qxF "$2"
+}
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6; do
+    depends_on "$main_deb" "$library" || fail "harrier does not depend on $library"
+done
+depends_on "$sim_deb" libqt6core6 || fail "harrier-sim does not depend on libqt6core6"
+for library in libqt6gui6 libqt6widgets6; do
+    if depends_on "$sim_deb" "$library"; then
+        fail "harrier-sim depends on $library"
+    fi
+done
+
+step "Unpacked into a fresh root"
+root=$work/root
+dpkg -x "$main_deb" "$root"
+dpkg -x "$sim_deb" "$root"
+expected=(
+    usr/bin/harrier
+    usr/share/applications/$app_id.desktop
+    usr/share/metainfo/$app_id.metainfo.xml
+    usr/share/icons/hicolor/scalable/apps/$app_id.svg
+    usr/share/man/man1/harrier.1.gz
+    usr/share/doc/harrier/copyright
+    usr/share/doc/harrier/changelog.gz
+    usr/share/harrier/help/eng_harrier.html
+    usr/bin/harrier-sim
+    usr/share/man/man1/harrier-sim.1.gz
+    usr/share/doc/harrier-sim/copyright
+    usr/share/doc/harrier-sim/changelog.gz
+)
+for size in 32 48 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for file in "${expected[@]}"; do
+    [ -f "$root/$file" ] || fail "the packages do not install /$file"
+done
+if dpkg-deb -c "$sim_deb" | grep -Eq '\./usr/(bin/harrier$|share/harrier/)'; then
+    fail "harrier-sim carries the wizard's files"
+fi
+# A picture whose size differs from its folder's name is passed over by the desktop.
+for size in 32 48 128 256; do
+    png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    actual=$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$png")
+    [ "$actual" = "${size}x${size}" ] || fail "the ${size} pixel icon is $actual"
+done
+echo "help pages: $(find "$root/usr/share/harrier/help" -name '*_harrier.html' | wc -l)"
+
+step "Installed programs start"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Nothing the installed wizard does may reach the machine's network: it runs in a network
+# namespace of its own with no interface but a loopback that is down.
+isolate=()
+if unshare --net true 2>/dev/null; then
+    isolate=(unshare --net)
+elif unshare --map-root-user --net true 2>/dev/null; then
+    isolate=(unshare --map-root-user --net)
+fi
+
+for program in harrier harrier-sim; do
+    out=$("${isolate[@]}" "$root/usr/bin/$program" --version 2>&1) ||
+        fail "$program --version failed: $out"
+    grep -qF "$version" <<<"$out" || fail "$program --version says: $out"
+    echo "$program --version: $out"
+done
+
+if [ ${#isolate[@]} -eq 0 ]; then
+    echo "SKIP: harrier --demo (no private network namespace can be made here)"
+else
+    "${isolate[@]}" "$root/usr/bin/harrier" --demo >"$work/demo.log" 2>&1 &
+    demo_pid=$!
+    # A start that fails ends within moments; the demo runs until it is closed.
+    for _ in $(seq 30); do
+        kill -0 "$demo_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! kill -0 "$demo_pid" 2>/dev/null; then
+        status=0
+        wait "$demo_pid" || status=$?
+        demo_pid=
+        cat "$work/demo.log" >&2
+        fail "harrier --demo ended by itself within 3 seconds (status $status)"
+    fi
+    kill "$demo_pid"
+    wait "$demo_pid" 2>/dev/null || true
+    demo_pid=
+    if grep -Eq 'AddressSanitizer|runtime error|Segmentation fault' "$work/demo.log"; then
+        cat "$work/demo.log" >&2
+        fail "harrier --demo reported errors"
+    fi
+    echo "harrier --demo ran for 3 seconds"
+fi
+
+step "Help pages where the wizard looks"
+# The probe asks the same function the wizard asks, from the installed bin/ folder, and again
+# through a link from elsewhere as /usr/local/bin might hold.
+cp "$probe" "$root/usr/bin/help_folder_probe"
+mkdir "$work/links"
+ln -s "$root/usr/bin/help_folder_probe" "$work/links/help_folder_probe"
+want=$(realpath "$root/usr/share/harrier/help")
+for caller in "$root/usr/bin/help_folder_probe" "$work/links/help_folder_probe"; do
+    got=$("$caller")
+    [ "$got" = "$want" ] || fail "$caller looks for the help pages in $got, not $want"
+done
+[ -f "$want/eng_harrier.html" ] || fail "no English help page in $want"
+rm "$root/usr/bin/help_folder_probe"
+
+step "Validators"
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
+    fail "desktop-file-validate"
+appstreamcli validate --no-net --explain "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+    fail "appstreamcli validate"
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+# Warnings are listed; errors fail.
+lintian --fail-on error --tag-display-limit 0 "$main_deb" "$sim_deb" || fail "lintian"
+
+step "Done"
