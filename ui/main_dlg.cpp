@@ -127,9 +127,12 @@ void CMainDlg::placeControls()
     }
     setTabOrder(previous, m_serverList);
 
-    // The fixed pixel layout must fit whatever size the template gave in this font.
-    const QSize needed(kListGeometry.right() + 1 + kMargin, bottom + 1 + kMargin);
-    setFixedSize(size().expandedTo(needed));
+    // The controls sit at fixed pixels; the window fits them, whatever size the template would
+    // have in this language's font.
+    int right = kListGeometry.right();
+    for (const ButtonPlace& place : kButtonPlaces)
+        right = std::max(right, GetDlgItem(place.id)->geometry().right());
+    setFixedSize(right + 1 + kMargin, bottom + 1 + kMargin);
 }
 
 void CMainDlg::OnRefresh()
