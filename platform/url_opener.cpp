@@ -2,13 +2,13 @@
 #include "url_opener.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
+#include <QDir>
 #include <QUrl>
 
 bool DesktopUrlOpener::open(const QString& urlOrPath)
 {
     // A local path becomes a file URL, so blanks or quotes in it are never parsed as arguments.
-    const QUrl url = QFileInfo::exists(urlOrPath) ? QUrl::fromLocalFile(urlOrPath)
-                                                  : QUrl(urlOrPath, QUrl::StrictMode);
+    const QUrl url = QDir::isAbsolutePath(urlOrPath) ? QUrl::fromLocalFile(urlOrPath)
+                                                     : QUrl(urlOrPath, QUrl::StrictMode);
     return url.isValid() && QDesktopServices::openUrl(url);
 }

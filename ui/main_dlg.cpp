@@ -2,8 +2,11 @@
 #include "main_dlg.h"
 
 #include "about_dlg.h"
+#include "details_dlg.h"
+#include "help_choice.h"
 #include "discovery_reply.h"
 #include "platform/data_exchange.h"
+#include "platform/install_paths.h"
 #include "platform/list_ctrl.h"
 #include "platform/load_string.h"
 #include "platform/posted_record.h"
@@ -55,10 +58,13 @@ constexpr Column kColumns[] = {{IDS_NAME, Qt::AlignLeft, 150},
 } // namespace
 
 CMainDlg::CMainDlg(DeviceTransport& transport, UrlOpener& opener, QWidget* owner)
-    : CDialog(IDD_MAIN, owner), m_transport(transport), m_opener(opener)
+    : CDialog(IDD_MAIN, owner), m_transport(transport), m_opener(opener),
+      m_help(opener, HelpFolder(QString::fromLatin1(kEnglishHelpFile)), ProcessEnvironment)
 {
     m_discoveryRequest.Clear();
     BindClicked(IDC_REFRESH, [this] { OnRefresh(); });
+    BindClicked(IDC_DETAILS, [this] { OnDetails(); });
+    BindClicked(IDC_HELP_BUTTON, [this] { OnHelpButton(); });
 }
 
 CMainDlg::~CMainDlg() = default;
@@ -89,6 +95,10 @@ bool CMainDlg::OnInitDialog()
     // Window managers here have no extensible system menu: About lives in a context menu.
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] { OnAbout(); });
+    // F1 in any window of the program opens the help index.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::ApplicationShortcut);
+    connect(help, &QShortcut::activated, this, [this] { m_help.OnHelpIndex(); });
 
     // Without the port nothing can be found: say so once the window is up, rather than show an
     // empty list that reads as "no servers".
@@ -193,6 +203,17 @@ void CMainDlg::OnDblClkServerList()
     m_opener.open(QStringLiteral("http://") + QString::fromStdString(FormatIPv4(entry->address)));
 }
 
+void CMainDlg::OnDetails()
+{
+    ServerEntry* entry = FindSelectedServer();
+    if (!entry)
+        return;
+    entry->pendingRequest = PENDING_DETAILS;
+    RequestBuilder request;
+    request.Clear();
+    SendRequest(request, MSG_GET_INFO);
+}
+
 void CMainDlg::OnAbout()
 {
     CAboutDlg about(this);
@@ -231,6 +252,13 @@ void CMainDlg::DispatchReply(const ReceivedDatagram& reply)
         if (m_discoveryOpen)
             AddServer(reply.source, reply.data);
         break;
+    case MSG_GET_INFO: {
+        // Every accepted details reply opens the view; the reply outlives its modal run.
+        CDetailsDlg details(reply.data, reply.length, this);
+        details.SetMessageBoxes(&messageBoxes());
+        details.DoModal();
+        break;
+    }
     default:
         break;
     }

@@ -3,6 +3,7 @@
 // transport passes on.
 #pragma once
 
+#include "help_launcher.h"
 #include "platform/dialog.h"
 #include "protocol/device_transport.h"
 #include "protocol/received_datagram.h"
@@ -48,6 +49,8 @@ public:
     void OnClickServerList(const QPoint& point);
     void OnDblClkServerList();
     void OnAbout();
+    void OnDetails();
+    void OnHelpButton() { m_help.OnHelpButton(); }
 
 protected:
     bool OnInitDialog() override;
@@ -66,6 +69,7 @@ private:
     DeviceTransport& m_transport;
     MainTimerIntervals m_intervals;
     UrlOpener& m_opener;
+    HelpLauncher m_help;
     RequestBuilder m_discoveryRequest;
     ServerList m_servers;
     int m_setConfigReplied = 0;

@@ -241,6 +241,47 @@ TEST_F(MainWindow, AboutOpensFromTheContextMenu)
     EXPECT_EQ(aboutTitle, "About Kestrel");
 }
 
+TEST_F(MainWindow, DetailsSendsOneRequestAndTheReplyOpensTheView)
+{
+    addThree();
+    click(rowCenter(1));
+    QTest::mouseClick(window.GetDlgItem(IDC_DETAILS), Qt::LeftButton);
+    ASSERT_EQ(transport.sent.size(), 2u);
+    EXPECT_EQ(transport.sent[1], fromHex("0090A9000002 436C 0200 0500 0000 0000"));
+    EXPECT_EQ(window.FindSelectedServer()->pendingRequest, PENDING_DETAILS);
+
+    Bytes details = datagram(MSG_GET_INFO, {text(TAG_NAME, "NAS-02"), text(TAG_WORKGROUP, "LAB"),
+                                            field(TAG_VERSION, {0x12, 0x05}),
+                                            field(TAG_IP, {10, 70, 1, 2})});
+    const Bytes header = fromHex("0090A9000002 0000 0300 0500");
+    std::copy(header.begin(), header.end(), details.begin());
+
+    QStringList shown;
+    whenShown([] { return QApplication::activeModalWidget(); },
+              [&](QWidget* dialog) {
+                  auto* view = static_cast<CDialog*>(dialog);
+                  CListCtrl* rows = view->GetListCtrl(IDC_DETAILS_LIST);
+                  for (int row = 0; row < rows->GetItemCount(); ++row)
+                      shown << rows->GetItemText(row, 0) + "=" + rows->GetItemText(row, 1);
+                  QTest::keyClick(dialog, Qt::Key_Escape);
+              });
+    transport.deliver(0x0A460102, details);
+    EXPECT_EQ(shown, (QStringList{"Server Name=NAS-02", "Workgroup Name=LAB", "Version=1.25",
+                                  "MAC Address=", "DHCP=", "IP Address=10.70.1.2",
+                                  "Subnet Mask=", "Gateway="}));
+    EXPECT_EQ(transport.sent.size(), 2u) << "closing the view sends nothing";
+}
+
+TEST_F(MainWindow, HelpButtonOpensTheLanguagePageAndF1TheIndex)
+{
+    QTest::mouseClick(window.GetDlgItem(IDC_HELP_BUTTON), Qt::LeftButton);
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_TRUE(opener.opened[0].endsWith("_harrier.html")) << opener.opened[0].toStdString();
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_EQ(opener.opened.size(), 2);
+    EXPECT_TRUE(opener.opened[1].endsWith("/harrier.html")) << opener.opened[1].toStdString();
+}
+
 TEST(MainWindowTransport, UnusablePortIsReportedOnceTheWindowIsUp)
 {
     FakeTransport transport;

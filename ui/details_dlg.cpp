@@ -1,0 +1,61 @@
+// The details view.
+#include "details_dlg.h"
+
+#include "details_rows.h"
+#include "platform/list_ctrl.h"
+#include "platform/load_string.h"
+#include "platform/user_locale.h"
+#include "res/resource_ids.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr QRect kListGeometry(10, 10, 350, 197);
+constexpr int kMargin = 10;
+
+// The Windows number of the wire code page ("CP932" -> 932), which the row builder needs to
+// keep double-byte characters whole; 0 for others.
+int codePageNumber(const WireCodePage& codePage)
+{
+    const auto match = QRegularExpression(QStringLiteral("(\\d+)$"))
+                           .match(QString::fromStdString(codePage.name()));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+CDetailsDlg::CDetailsDlg(const std::uint8_t* reply, int length, QWidget* owner)
+    : CDialog(IDD_DETAILS, owner), m_reply(reply), m_length(length)
+{
+}
+
+CDetailsDlg::~CDetailsDlg() = default;
+
+bool CDetailsDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    CListCtrl* list = GetListCtrl(IDC_DETAILS_LIST);
+    list->setGeometry(kListGeometry);
+    list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    list->InsertColumn(0, LoadString(IDS_STATUS), Qt::AlignLeft, 150);
+    list->InsertColumn(1, LoadString(IDS_VALUE), Qt::AlignLeft, 200);
+
+    const WireCodePage codePage = CurrentCodePage();
+    for (const DetailsRow& row : BuildDetailsRows(m_reply, m_length, codePageNumber(codePage))) {
+        const int index = list->InsertItem(list->GetItemCount(),
+                                           row.label ? LoadString(row.label) : QString());
+        list->SetItemText(index, 1, row.valueString ? LoadString(row.valueString)
+                                                    : codePage.Decode(row.value));
+    }
+
+    // The list's pixel size is fixed; the window grows to hold it above the Close button.
+    QWidget* close = GetDlgItem(IDOK);
+    if (close->geometry().top() < kListGeometry.bottom() + kMargin)
+        close->move(close->x(), kListGeometry.bottom() + kMargin);
+    setFixedSize(std::max(width(), kListGeometry.right() + 1 + kMargin),
+                 std::max(height(), close->geometry().bottom() + 1 + kMargin));
+    if (close->x() + close->width() / 2 != width() / 2)
+        close->move((width() - close->width()) / 2, close->y());
+    return true;
+}
