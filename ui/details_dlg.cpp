@@ -49,13 +49,10 @@ bool CDetailsDlg::OnInitDialog()
                                                     : codePage.Decode(row.value));
     }
 
-    // The list's pixel size is fixed; the window grows to hold it above the Close button.
+    // The list's pixel size is fixed; the window fits it with the Close button centred below.
     QWidget* close = GetDlgItem(IDOK);
-    if (close->geometry().top() < kListGeometry.bottom() + kMargin)
-        close->move(close->x(), kListGeometry.bottom() + kMargin);
-    setFixedSize(std::max(width(), kListGeometry.right() + 1 + kMargin),
-                 std::max(height(), close->geometry().bottom() + 1 + kMargin));
-    if (close->x() + close->width() / 2 != width() / 2)
-        close->move((width() - close->width()) / 2, close->y());
+    const int width = kListGeometry.right() + 1 + kMargin;
+    close->move((width - close->width()) / 2, kListGeometry.bottom() + 1 + kMargin);
+    setFixedSize(width, close->geometry().bottom() + 1 + kMargin);
     return true;
 }
