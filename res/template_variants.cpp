@@ -81,6 +81,8 @@ const std::vector<Variant>& variants()
          join({widen({NameLabel, DateLabel, TimeLabel}, 4),
                move({Name, Month, Day, Year, Hour, Minute, Second, Slash1, Slash2, Colon1, Colon2},
                     3)})},
+        // "日付(D) (mm/dd/yyyy)", "날짜(D) (mm/dd/yyyy)": as in template 130, and the name field
+        // keeps its right edge inside the System box.
         {IDD_GATEWAY_CONFIG,
          {Language::Japanese, Language::Korean},
          join({widen({g::NameLabel, g::DateLabel, g::TimeLabel}, 5),

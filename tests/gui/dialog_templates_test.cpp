@@ -2,7 +2,6 @@
 // that fit their controls without overlapping each other.
 #include "language_names.h"
 #include "platform/dialog.h"
-#include "platform/dialog_builder.h"
 #include "platform/edit_control.h"
 #include "platform/ip_address_ctrl.h"
 #include "platform/list_ctrl.h"
@@ -154,16 +153,14 @@ TEST_P(EveryTemplate, ControlsStayInsideTheDialogAndApart)
     }
 }
 
-// Also a check that every text was translated: a caption left in English would show here.
+// A caption left in English would show a translation that did not load.
 TEST_P(EveryTemplate, CaptionIsInTheLanguage)
 {
     const QString english = QString::fromUtf8(FindEnglishTemplate(number())->caption);
-    if (language() != Language::English && number() != IDD_MAIN) {
-        EXPECT_NE(m_dialog.windowTitle(), english);
-    } else {
-        EXPECT_EQ(TemplateText(number(), FindEnglishTemplate(number())->caption),
-                  m_dialog.windowTitle());
-    }
+    // The main window's caption is the product's name in every language.
+    const bool sameAsEnglish = language() == Language::English || number() == IDD_MAIN;
+    EXPECT_EQ(m_dialog.windowTitle() == english, sameAsEnglish)
+        << m_dialog.windowTitle().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryTemplate,

@@ -3,6 +3,7 @@
 
 #include "platform/language.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,4 +20,10 @@ inline std::vector<Language> EveryLanguage()
 inline std::string TestNameOf(Language language)
 {
     return InfoOf(language).code;
+}
+
+// Failure messages name the language, not its bytes.
+inline void PrintTo(Language language, std::ostream* out)
+{
+    *out << InfoOf(language).code;
 }
