@@ -36,6 +36,19 @@ const NameCase kNames[] = {
     {"sameBytesInWesternCodePageAreForbidden", "\x83\x5C" "a", 1252, false},
     {"doubleByteAndLatinLetter", "\x93\xFA" "NAS", 932, true},
     {"gbkSecondByteLetter", "\xB0\x41", 936, false},
+    // More Shift-JIS: katakana A and I end in 'A' and 'B'; 0x955C ends in '\\', 0x835F in
+    // '_', 0x817C in '|', 0x8E40 in '@'.
+    {"katakanaWithLetterSecondBytesOnly", "\x83\x41\x83\x42", 932, false},
+    {"fullWidthLettersAreNoLetters", "\x82\x60\x82\x81", 932, false},
+    {"kanjiEndingInBackslashWithLetter", "\x95\x5C" "NAS", 932, true},
+    {"kanaEndingInLowLineWithLetter", "x\x83\x5F", 932, true},
+    {"signEndingInVerticalLineWithLetter", "\x81\x7C" "a", 932, true},
+    {"kanjiEndingInAtSignAmongLetters", "ab\x8E\x40" "cd", 932, true},
+    {"forbiddenAfterADoubleByteCharacterStillCounts", "\x95\x5C" "a_", 932, false},
+    // Half-width katakana are single bytes: the backslash after one is a character of its own.
+    {"halfWidthKanaIsNoLeadByte", "\xB1\x5C" "a", 932, false},
+    {"halfWidthKanaWithLetter", "\xB1" "a", 932, true},
+    {"leadByteCutAtTheEnd", "ab\x82", 932, true},
 };
 
 class ServerName : public ::testing::TestWithParam<NameCase>
