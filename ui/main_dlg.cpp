@@ -64,6 +64,7 @@ CMainDlg::CMainDlg(DeviceTransport& transport, UrlOpener& opener, QWidget* owner
     m_discoveryRequest.Clear();
     BindClicked(IDC_REFRESH, [this] { OnRefresh(); });
     BindClicked(IDC_DETAILS, [this] { OnDetails(); });
+    BindClicked(IDC_CONFIGURE, [this] { OnConfigure(); });
     BindClicked(IDC_HELP_BUTTON, [this] { OnHelpButton(); });
 }
 
@@ -225,6 +226,8 @@ void CMainDlg::OnTimer(int id)
 {
     if (id == IDT_DISCOVERY)
         m_discoveryOpen = 0;
+    if (id == IDT_REPLY_WAIT)
+        OnReplyWaitOver();
     KillTimer(id);
 }
 
@@ -251,6 +254,15 @@ void CMainDlg::DispatchReply(const ReceivedDatagram& reply)
     case MSG_DISCOVER:
         if (m_discoveryOpen)
             AddServer(reply.source, reply.data);
+        break;
+    case MSG_GET_CONFIG:
+        OnConfigurationReply(reply);
+        break;
+    case MSG_LOGIN:
+        OnLoginReply(header);
+        break;
+    case MSG_SET_CONFIG:
+        OnWriteReply(header);
         break;
     case MSG_GET_INFO: {
         // Every accepted details reply opens the view; the reply outlives its modal run.

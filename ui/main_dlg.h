@@ -10,9 +10,11 @@
 #include "protocol/request_builder.h"
 #include "server_list.h"
 
+#include <functional>
 #include <memory>
 
 class CListCtrl;
+class CSettingsDlg;
 class UrlOpener;
 
 // How long the discovery window stays open and how long a write result is awaited.
@@ -50,6 +52,7 @@ public:
     void OnDblClkServerList();
     void OnAbout();
     void OnDetails();
+    void OnConfigure();
     void OnHelpButton() { m_help.OnHelpButton(); }
 
 protected:
@@ -65,6 +68,16 @@ private:
     // Every accepted reply, by its type. The record is freed by the caller afterwards.
     void DispatchReply(const ReceivedDatagram& reply);
     void placeControls();
+
+    // The configuration exchange, by reply type.
+    void OnLoginReply(const MessageHeader& header);
+    void OnConfigurationReply(const ReceivedDatagram& reply);
+    void OnWriteReply(const MessageHeader& header);
+    void OnReplyWaitOver();
+    // After a confirmed settings dialog: the restart question, then the write; or a logout
+    // when nothing changed.
+    void WriteSettings(const CSettingsDlg& settings,
+                       const std::function<void(RequestBuilder&, std::uint8_t)>& push);
 
     DeviceTransport& m_transport;
     MainTimerIntervals m_intervals;

@@ -87,7 +87,12 @@ public:
     // Waits up to `timeoutMs` for a line that matches, looking only at lines that no earlier
     // call has passed over; false on time-out or when the program ended without one.
     bool waitForLine(const Match& match, int timeoutMs, QString* line = nullptr);
-    QStringList lines() const { return m_lines; } // every stdout line so far
+    // Every stdout line so far, including what arrived since the last wait.
+    QStringList lines()
+    {
+        readAvailable();
+        return m_lines;
+    }
     // Writes one line to the program's standard input.
     void writeLine(const QString& line);
     QString errorOutput() const { return m_errors; }

@@ -7,6 +7,11 @@
 //   click ROW             a mouse click on a row of the list (-1: beside the rows)
 //   button ID             a click on the push button ID (1000 Refresh, 1002 Configure, ...)
 //   answer ok|yes|no      the answer to the next message box
+//   wait-dialog T MS      waits until the dialog on top is template T (0: none but the main
+//                         window), then {"dialog":T}
+//   set ID TEXT           types TEXT over the edit ID of the dialog on top ("" empties it)
+//   press ID              clicks the button ID of the dialog on top
+//   rss                   {"rssKiB":N}, the process's resident memory
 //   quit                  closes the window
 // Every message box is reported as {"box":text,"caption":caption}.
 #include "../inside_lab.h"
@@ -21,6 +26,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +36,8 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -75,6 +83,11 @@ public:
     Driver(CMainDlg& window, ReportingMessageBoxes& boxes) : m_window(window), m_boxes(boxes)
     {
         m_clock.start();
+        // Waits never block: a reply may open a modal dialog meanwhile, and input must still
+        // be read inside its loop.
+        m_poll.setInterval(20);
+        connect(&m_poll, &QTimer::timeout, this, [this] { checkWaits(); });
+        m_poll.start();
         m_input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
         connect(m_input, &QSocketNotifier::activated, this, [this] { readInput(); });
     }
@@ -133,11 +146,91 @@ private:
         } else if (command == "answer" && words.size() == 2) {
             m_boxes.answer(words[1] == "yes" ? IDYES : words[1] == "no" ? IDNO : IDOK);
             emitLine({{"ok", "answer"}});
+        } else if (command == "wait-dialog" && words.size() == 3) {
+            waitDialog(words[1].toInt(), words[2].toInt());
+        } else if (command == "set" && words.size() >= 2) {
+            QStringList rest = words.mid(2);
+            QString text = rest.join(' ');
+            if (text == "\"\"")
+                text.clear();
+            emitLine({{"ok", "set"}});
+            setText(words[1].toInt(), text);
+        } else if (command == "press" && words.size() == 2) {
+            emitLine({{"ok", "press"}});
+            if (QWidget* button = top().GetDlgItem(words[1].toInt()))
+                QTest::mouseClick(button, Qt::LeftButton);
+        } else if (command == "rss") {
+            emitLine({{"rssKiB", double(residentKiB())}});
         } else if (command == "quit") {
             m_window.EndDialog(IDOK);
         } else {
             emitLine({{"error", words.join(' ')}});
         }
+    }
+
+    // The dialog on top: a login, settings or details dialog, else the main window.
+    CDialog& top() const
+    {
+        auto* dialog = qobject_cast<CDialog*>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible() ? *dialog : m_window;
+    }
+
+    int currentDialog() const { return &top() == &m_window ? 0 : top().templateNumber(); }
+
+    void waitDialog(int templateNumber, int timeoutMs)
+    {
+        addWait(timeoutMs, [this, templateNumber] { return currentDialog() == templateNumber; },
+                [this] { emitLine({{"dialog", currentDialog()}}); });
+    }
+
+    struct Wait
+    {
+        qint64 deadline;
+        std::function<bool()> done;
+        std::function<void()> report;
+    };
+
+    void addWait(int timeoutMs, std::function<bool()> done, std::function<void()> report)
+    {
+        m_waits.push_back({m_clock.elapsed() + timeoutMs, std::move(done), std::move(report)});
+    }
+
+    void checkWaits()
+    {
+        for (std::size_t i = 0; i < m_waits.size();) {
+            if (m_waits[i].done() || m_clock.elapsed() >= m_waits[i].deadline) {
+                const Wait wait = m_waits[i];
+                m_waits.erase(m_waits.begin() + long(i));
+                wait.report();
+            } else {
+                ++i;
+            }
+        }
+    }
+
+    void setText(int id, const QString& text)
+    {
+        CDialog& dialog = top();
+        QWidget* edit = dialog.GetDlgItem(id);
+        if (!edit)
+            return;
+        QApplication::setActiveWindow(&dialog);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    static long residentKiB()
+    {
+        QFile status("/proc/self/status");
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').first().toLong();
+        return -1;
     }
 
     void watchRows()
@@ -151,15 +244,14 @@ private:
 
     void waitRows(int count, int timeoutMs)
     {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (list()->GetItemCount() < count && elapsed.elapsed() < timeoutMs)
-            QTest::qWait(20);
-        QJsonObject report = rows();
-        report["timedOut"] = list()->GetItemCount() < count;
-        report["firstRowMs"] = double(m_firstRowMs);
-        report["lastRowMs"] = double(m_lastRowMs);
-        emitLine(report);
+        addWait(timeoutMs, [this, count] { return list()->GetItemCount() >= count; },
+                [this, count] {
+                    QJsonObject report = rows();
+                    report["timedOut"] = list()->GetItemCount() < count;
+                    report["firstRowMs"] = double(m_firstRowMs);
+                    report["lastRowMs"] = double(m_lastRowMs);
+                    emitLine(report);
+                });
     }
 
     CMainDlg& m_window;
@@ -167,6 +259,8 @@ private:
     QSocketNotifier* m_input;
     QByteArray m_pending;
     QElapsedTimer m_clock;
+    QTimer m_poll;
+    std::vector<Wait> m_waits;
     qint64 m_firstRowMs = -1;
     qint64 m_lastRowMs = -1;
 

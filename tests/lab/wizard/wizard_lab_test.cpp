@@ -1,6 +1,7 @@
 // The real wizard on one lab host finds the simulated servers of another: rows, the discovery
 // window, Refresh, and a wizard host without a default route.
 #include "lab_segment.h"
+#include "wizard_session.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,61 +13,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kWaitMs = 10000;
-
-struct Rows
-{
-    QJsonArray rows;
-    bool timedOut = true;
-};
-
-const LabProcess::Match kSimReady = [](const QString& line) {
-    return line.contains("\"event\":\"ready\"");
-};
-const LabProcess::Match kRows = [](const QString& line) { return line.contains("\"rows\":"); };
-
-class WizardOnLab
-{
-public:
-    WizardOnLab(const LabSegment& lab, QStringList options = {})
-        : m_process(lab, "wiz", WIZARD_DRIVER_PATH, options)
-    {
-        ready = m_process.waitForLine(LabProcess::Is("{\"event\":\"ready\"}"), kWaitMs);
-    }
-
-    Rows waitRows(int count, int timeoutMs)
-    {
-        m_process.writeLine(QString("wait-rows %1 %2").arg(count).arg(timeoutMs));
-        QString line;
-        Rows result;
-        if (!m_process.waitForLine(kRows, timeoutMs + kWaitMs, &line))
-            return result;
-        const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
-        result.rows = o["rows"].toArray();
-        result.timedOut = o["timedOut"].toBool();
-        return result;
-    }
-
-    void command(const QString& line)
-    {
-        m_process.writeLine(line);
-        m_process.waitForLine(LabProcess::StartsWith("{\"ok\""), kWaitMs);
-    }
-
-    bool quit()
-    {
-        m_process.writeLine("quit");
-        int code = -1;
-        return m_process.finish(kWaitMs, &code) && code == 0;
-    }
-
-    QString errors() const { return m_process.errorOutput(); }
-    bool ready = false;
-
-private:
-    LabProcess m_process;
-};
 
 std::unique_ptr<LabProcess> startSim(const LabSegment& lab, const QStringList& args,
                                      const QString& log)
@@ -106,24 +52,25 @@ TEST_P(Discovery, ListsEverySimulatedServerAndAgainAfterRefresh)
                          QString::fromStdString(addresses.front())},
                         dir.filePath("sim.log"));
 
-    WizardOnLab wizard(lab);
-    ASSERT_TRUE(wizard.ready) << wizard.errors().toStdString();
+    WizardSession wizard(lab);
+    ASSERT_TRUE(wizard.ready()) << wizard.errors().toStdString();
     for (int round = 0; round < 2; ++round) {
-        const Rows found = wizard.waitRows(c.devices, kWaitMs);
-        ASSERT_FALSE(found.timedOut) << "round " << round << ": " << found.rows.size() << " rows";
-        ASSERT_EQ(found.rows.size(), c.devices);
+        bool timedOut = true;
+        const QJsonArray rows = wizard.waitRows(c.devices, kWaitMs, &timedOut);
+        ASSERT_FALSE(timedOut) << "round " << round << ": " << rows.size() << " rows";
+        ASSERT_EQ(rows.size(), c.devices);
         QSet<QString> seen;
         for (int i = 0; i < c.devices; ++i) {
-            EXPECT_TRUE(row(found.rows, i, 0).startsWith("Storage-") ||
-                        row(found.rows, i, 0).startsWith("Gateway-"))
-                << row(found.rows, i, 0).toStdString();
-            EXPECT_EQ(row(found.rows, i, 2), "WORKGROUP");
-            seen.insert(row(found.rows, i, 1));
+            EXPECT_TRUE(row(rows, i, 0).startsWith("Storage-") ||
+                        row(rows, i, 0).startsWith("Gateway-"))
+                << row(rows, i, 0).toStdString();
+            EXPECT_EQ(row(rows, i, 2), "WORKGROUP");
+            seen.insert(row(rows, i, 1));
         }
         for (const std::string& address : addresses)
             EXPECT_TRUE(seen.contains(QString::fromStdString(address))) << address;
         if (round == 0)
-            wizard.command("button 1000"); // Refresh
+            wizard.button(kRefresh);
     }
     EXPECT_TRUE(wizard.quit());
 }
@@ -155,12 +102,13 @@ TEST(WizardLab, AServerAnsweringAfterTheWindowClosedIsNotListed)
     auto sim = startSim(lab, {"--file", devices}, log);
 
     // The window closes after one second; the late reply leaves after three.
-    WizardOnLab wizard(lab, {"--discovery-ms", "1000"});
-    ASSERT_TRUE(wizard.ready);
-    const Rows first = wizard.waitRows(2, 5000);
-    EXPECT_TRUE(first.timedOut);
-    ASSERT_EQ(first.rows.size(), 1);
-    EXPECT_EQ(row(first.rows, 0, 0), "PROMPT");
+    WizardSession wizard(lab, {"--discovery-ms", "1000"});
+    ASSERT_TRUE(wizard.ready());
+    bool timedOut = false;
+    const QJsonArray first = wizard.waitRows(2, 5000, &timedOut);
+    EXPECT_TRUE(timedOut);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(row(first, 0, 0), "PROMPT");
     QFile sent(log);
     ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
     const QByteArray logText = sent.readAll();

@@ -1,0 +1,399 @@
+// The configuration exchange through the main window with a fake transport: Configure, login,
+// the settings dialog of each model, the restart question, the write or the logout, the write
+// result and the wait for it. Requests are checked byte by byte.
+#include "fake_outside.h"
+#include "platform/list_ctrl.h"
+#include "res/resource_ids.h"
+#include "settings_actions.h"
+#include "ui/main_dlg.h"
+#include "unit/wire_bytes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct Entry
+{
+    std::uint8_t tag;
+    Bytes value;
+    bool operator==(const Entry&) const = default;
+};
+
+std::vector<Entry> entriesOf(const Bytes& d)
+{
+    std::vector<Entry> entries;
+    for (std::size_t at = kHeaderSize; at + 2 <= d.size(); at += 2 + d[at + 1])
+        entries.push_back({d[at], Bytes(d.begin() + long(at) + 2, d.begin() + long(at) + 2 + d[at + 1])});
+    return entries;
+}
+
+std::vector<std::uint8_t> tagsOf(const Bytes& d)
+{
+    std::vector<std::uint8_t> tags;
+    for (const Entry& e : entriesOf(d))
+        tags.push_back(e.tag);
+    return tags;
+}
+
+Bytes valueOf(const Bytes& d, std::uint8_t tag)
+{
+    for (const Entry& e : entriesOf(d))
+        if (e.tag == tag)
+            return e.value;
+    return {};
+}
+
+std::uint16_t typeOf(const Bytes& d) { return std::uint16_t(d[10] | d[11] << 8); }
+int sequenceOf(const Bytes& d) { return d[8] | d[9] << 8; }
+
+const std::uint8_t kMac[6] = {0x00, 0x90, 0xA9, 0x00, 0x00, 0x01};
+constexpr std::uint32_t kServer = 0x0A460101;
+
+const Bytes kStorageClock = join({text(TAG_DATE, "01152026"), text(TAG_TIME, "103000")});
+
+Bytes storageReply(std::uint8_t mode)
+{
+    return join({text(TAG_NAME, "NAS-01"), kStorageClock, field(TAG_IP_MODE, {mode}),
+                 field(TAG_IP, {10, 70, 1, 1}), field(TAG_NETMASK, {255, 255, 0, 0}),
+                 field(TAG_GATEWAY, {10, 70, 0, 1})});
+}
+
+Bytes gatewayReply(std::uint8_t mode, const std::string& pppoeUser = "user",
+                   const std::string& others = "secret")
+{
+    return join({field(TAG_GATEWAY_MODEL, {}), text(TAG_NAME, "GW-03"), kStorageClock,
+                 field(TAG_IP_MODE, {mode}), text(TAG_PPPOE_USER, pppoeUser),
+                 text(TAG_PPPOE_PASSWORD, others), field(TAG_PPTP_SERVER, {10, 70, 0, 9}),
+                 text(TAG_PPTP_USER, others), text(TAG_PPTP_PASSWORD, others),
+                 field(TAG_IP, {10, 70, 1, 3}), field(TAG_NETMASK, {255, 255, 0, 0}),
+                 field(TAG_GATEWAY, {10, 70, 0, 1}), field(TAG_LAN_IP, {192, 168, 3, 1}),
+                 field(TAG_LAN_NETMASK, {255, 255, 255, 0}), field(TAG_LAN_GATEWAY, {0, 0, 0, 0}),
+                 field(TAG_DHCPD_ENABLE, {1}), field(TAG_DHCPD_START, {192, 168, 3, 100}),
+                 field(TAG_DHCPD_END, {192, 168, 3, 199})});
+}
+
+using Edit = std::function<void(CDialog&)>;
+const Edit kUntouched = [](CDialog&) {};
+
+class Exchange : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.SetMessageBoxes(&boxes);
+        ASSERT_TRUE(window.Create());
+        ASSERT_TRUE(Activate(window));
+        Bytes discovery = datagram(MSG_DISCOVER, {text(TAG_NAME, "NAS-01"), text(TAG_WORKGROUP, "W")});
+        std::copy(kMac, kMac + 6, discovery.begin());
+        transport.deliver(kServer, discovery);
+        CListCtrl* list = window.GetListCtrl(IDC_SERVER_LIST);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        ASSERT_TRUE(window.FindSelectedServer());
+        transport.sent.clear();
+    }
+
+    // The selected server's answer to the last request.
+    void reply(std::uint16_t type, std::uint16_t status, const Bytes& payload = {})
+    {
+        ASSERT_FALSE(transport.sent.empty());
+        Bytes d(kHeaderSize, 0);
+        std::copy(kMac, kMac + 6, d.begin());
+        const int sequence = (sequenceOf(transport.sent.back()) + 1) % 10000;
+        d[8] = std::uint8_t(sequence);
+        d[9] = std::uint8_t(sequence >> 8);
+        d[10] = std::uint8_t(type);
+        d[12] = std::uint8_t(status);
+        d.insert(d.end(), payload.begin(), payload.end());
+        transport.deliver(kServer, d);
+    }
+
+    // Configure, the login confirmed with `password`, and its acceptance: a read request.
+    void loginAccepted()
+    {
+        onModal([](CDialog& login) {
+            Retype(login, IDC_ADMIN_PASSWORD, "kestrel");
+            Click(login, IDOK);
+        });
+        Click(window, IDC_CONFIGURE);
+        ASSERT_EQ(transport.sent.size(), 1u);
+        reply(MSG_LOGIN, STATUS_OK);
+        ASSERT_EQ(transport.sent.size(), 2u);
+        EXPECT_EQ(typeOf(transport.sent.back()), MSG_GET_CONFIG);
+        EXPECT_EQ(transport.sent.back().size(), 16u);
+    }
+
+    // The configuration reply opens the settings dialog; `edit` works it, then OK (or Cancel).
+    void settings(const Bytes& configuration, const Edit& edit, int button = IDOK)
+    {
+        onModal([edit, button](CDialog& dialog) {
+            edit(dialog);
+            Click(dialog, button);
+        });
+        reply(MSG_GET_CONFIG, STATUS_OK, configuration);
+    }
+
+    const Bytes& last() const { return transport.sent.back(); }
+
+    // Runs `action` on the first dialog that opens over the main window while some loop runs;
+    // gives up after two seconds, and when the test ends.
+    void onModal(std::function<void(CDialog&)> action)
+    {
+        auto* poll = new QTimer(&polls);
+        auto elapsed = std::make_shared<QElapsedTimer>();
+        elapsed->start();
+        QObject::connect(poll, &QTimer::timeout, [this, poll, elapsed, action] {
+            auto* dialog = qobject_cast<CDialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog != &window && dialog->isVisible()) {
+                poll->stop();
+                QApplication::setActiveWindow(dialog);
+                action(*dialog);
+            } else if (elapsed->hasExpired(2000)) {
+                poll->stop();
+            }
+        });
+        poll->start(10);
+    }
+
+    FakeTransport transport;
+    FakeOpener opener;
+    ScriptedMessageBoxes boxes;
+    CMainDlg window{transport, opener};
+    QObject polls; // destroyed first: no poll outlives its test
+};
+
+TEST_F(Exchange, LoginRequestCarriesBothFixedFields)
+{
+    onModal([](CDialog& login) {
+        Retype(login, IDC_ADMIN_PASSWORD, "kestrel");
+        Click(login, IDOK);
+    });
+    Click(window, IDC_CONFIGURE);
+    ASSERT_EQ(transport.sent.size(), 1u);
+    EXPECT_EQ(last(), fromHex("0090A9000001 436C 0200 0300 0000 0000"
+                              "0A10 6B6573747265 6C 000000000000000000"
+                              "0B10 41646D696E6973747261746F72 000000"));
+    EXPECT_EQ(window.FindSelectedServer()->pendingRequest, PENDING_CONFIGURE);
+}
+
+TEST_F(Exchange, CancelInTheLoginSendsNothing)
+{
+    onModal([](CDialog& login) { Click(login, IDCANCEL); });
+    Click(window, IDC_CONFIGURE);
+    EXPECT_TRUE(transport.sent.empty());
+}
+
+TEST_F(Exchange, RefusedLoginShowsItsMessageAndSendsNothing)
+{
+    onModal([](CDialog& login) { Click(login, IDOK); });
+    Click(window, IDC_CONFIGURE);
+    reply(MSG_LOGIN, 1);
+    EXPECT_EQ(transport.sent.size(), 1u);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, LoadString(IDS_LOGIN_REFUSED));
+    EXPECT_EQ(boxes.shown()[0].caption, "Error");
+}
+
+struct Outcome
+{
+    std::uint16_t type;             // what was sent after the dialog; 0: nothing
+    bool asked;                     // the restart question was shown
+    std::vector<std::uint8_t> tags; // entries of the request, in order
+    int restart;                    // TAG_RESTART's value, -1 when absent
+};
+
+struct Case
+{
+    const char* name;
+    Bytes configuration;
+    Edit edit;
+    int answer; // to the restart question
+    Outcome outcome;
+    std::vector<std::pair<std::uint8_t, Bytes>> values; // expected entry values
+    int button = IDOK;
+};
+
+const std::vector<std::uint8_t> kStorageWrite = {1, 3, 4, 8, 5, 7, 6, 16};
+const std::vector<std::uint8_t> kStorageWriteNoClock = {1, 8, 5, 7, 6, 16};
+const std::vector<std::uint8_t> kGatewayWrite = {1,  3,  4,  8,  5,  7,  6,  16, 18, 19,
+                                                 20, 21, 22, 28, 23, 25, 24, 29, 30};
+const std::vector<std::uint8_t> kGatewayWriteNoClock = {1,  8,  5,  7,  6,  16, 18, 19, 20,
+                                                        21, 22, 28, 23, 25, 24, 29, 30};
+
+const Edit renameTo99 = [](CDialog& d) { Retype(d, IDC_SERVER_NAME, "NAS-99"); };
+
+const Case kCases[] = {
+    {"untouchedSendsOnlyALogout", storageReply(1), kUntouched, IDNO, {MSG_LOGOUT, false, {}, -1}, {}},
+    {"secondsAloneAlsoOnlyALogout", storageReply(1),
+     [](CDialog& d) { Retype(d, IDC_SECOND, "45"); }, IDNO, {MSG_LOGOUT, false, {}, -1}, {}},
+    {"dateAloneWritesWithoutAsking", storageReply(1),
+     [](CDialog& d) { Retype(d, IDC_DAY, "16"); }, IDNO,
+     {MSG_SET_CONFIG, false, kStorageWrite, 0},
+     {{TAG_DATE, Bytes{'0', '1', '1', '6', '2', '0', '2', '6'}},
+      {TAG_TIME, Bytes{'1', '0', '3', '0', '0', '0'}}}},
+    {"nameChangeAnsweredNo", storageReply(1), renameTo99, IDNO,
+     {MSG_SET_CONFIG, true, kStorageWriteNoClock, 0},
+     {{TAG_NAME, fromHex("4E41532D3939 00000000000000000000")}, {TAG_IP_MODE, {1}}}},
+    {"nameChangeAnsweredYes", storageReply(1), renameTo99, IDYES,
+     {MSG_SET_CONFIG, true, kStorageWriteNoClock, 1}, {}},
+    {"reportedModeZeroIsFixedAndWritesTwo", storageReply(0), renameTo99, IDNO,
+     {MSG_SET_CONFIG, true, kStorageWriteNoClock, 0}, {{TAG_IP_MODE, {2}}}},
+    {"reportedModeFiveIsDhcpAndWritesOne", storageReply(5), renameTo99, IDNO,
+     {MSG_SET_CONFIG, true, kStorageWriteNoClock, 0}, {{TAG_IP_MODE, {1}}}},
+    {"cancelInTheSettingsSendsNothing", storageReply(1), renameTo99, IDNO, {0, false, {}, -1}, {},
+     IDCANCEL},
+    {"gatewayUntouchedSendsOnlyALogout", gatewayReply(2), kUntouched, IDNO,
+     {MSG_LOGOUT, false, {}, -1}, {}},
+    {"gatewayDhcpServerToggleWritesWithoutAsking", gatewayReply(2),
+     [](CDialog& d) { Click(d, IDC_DHCP_SERVER); }, IDNO, {MSG_SET_CONFIG, false, kGatewayWrite, 0},
+     {{TAG_DHCPD_ENABLE, {0}}, {TAG_DATE, Bytes{'0', '1', '1', '5', '2', '0', '2', '6'}}}},
+    {"gatewayModeOutsideOneToFourAsks", gatewayReply(7), kUntouched, IDNO,
+     {MSG_SET_CONFIG, true, kGatewayWriteNoClock, 0}, {{TAG_IP_MODE, {1}}}},
+    {"gatewayCredentialLengths", gatewayReply(3, "u", ""),
+     [](CDialog& d) { Retype(d, IDC_HOUR, "11"); }, IDNO, {MSG_SET_CONFIG, false, kGatewayWrite, 0},
+     {{TAG_PPPOE_USER, {'u', 0}}, {TAG_PPPOE_PASSWORD, {0}}, {TAG_PPTP_SERVER, {10, 70, 0, 9}},
+      {TAG_PPTP_USER, {0}}, {TAG_PPTP_PASSWORD, {0}}}},
+};
+
+class ExchangeCase : public Exchange, public ::testing::WithParamInterface<Case>
+{
+};
+
+TEST_P(ExchangeCase, SendsWhatTheDialogDecided)
+{
+    const Case& c = GetParam();
+    loginAccepted();
+    boxes.Answer(c.answer);
+    settings(c.configuration, c.edit, c.button);
+
+    const Outcome& expected = c.outcome;
+    const bool asked = !boxes.shown().empty() &&
+                       boxes.shown()[0].text == LoadString(IDS_RESTART_QUESTION);
+    EXPECT_EQ(asked, expected.asked);
+    if (asked) {
+        EXPECT_EQ(boxes.shown()[0].caption, "Warning");
+        EXPECT_EQ(boxes.shown()[0].buttons, MessageButtons::YesNo);
+    }
+    if (expected.type == 0) {
+        EXPECT_EQ(transport.sent.size(), 2u) << "nothing after the read request";
+        return;
+    }
+    ASSERT_EQ(transport.sent.size(), 3u);
+    EXPECT_EQ(typeOf(last()), expected.type);
+    EXPECT_EQ(sequenceOf(last()), 6) << "login 2, read 4, then 6";
+    EXPECT_EQ(tagsOf(last()), expected.tags);
+    if (expected.restart >= 0) {
+        EXPECT_EQ(valueOf(last(), TAG_RESTART), Bytes{std::uint8_t(expected.restart)});
+    }
+    for (const auto& [tag, value] : c.values)
+        EXPECT_EQ(valueOf(last(), tag), value) << "tag " << int(tag);
+    if (expected.type == MSG_LOGOUT) {
+        EXPECT_EQ(last().size(), 16u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchange, ExchangeCase, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Exchange, StorageModeZeroOpensWithTheFixedAddressChosen)
+{
+    loginAccepted();
+    bool fixed = false;
+    bool dhcp = true;
+    settings(storageReply(0), [&](CDialog& d) {
+        fixed = d.IsDlgButtonChecked(IDC_FIXED_IP);
+        dhcp = d.IsDlgButtonChecked(IDC_DHCP);
+    });
+    EXPECT_TRUE(fixed);
+    EXPECT_FALSE(dhcp);
+}
+
+struct WriteResult
+{
+    std::uint16_t status;
+    int message; // 0: none
+};
+
+class WriteReply : public Exchange, public ::testing::WithParamInterface<WriteResult>
+{
+};
+
+TEST_P(WriteReply, ReportsItsStatusAndStopsTheWait)
+{
+    window.SetTimerIntervals({60'000, 300});
+    loginAccepted();
+    settings(storageReply(1), [](CDialog& d) { Retype(d, IDC_DAY, "16"); });
+    ASSERT_EQ(typeOf(last()), MSG_SET_CONFIG);
+    reply(MSG_SET_CONFIG, GetParam().status);
+    QTest::qWait(700); // two reply-wait periods: a running timer would have spoken by now
+    if (GetParam().message == 0) {
+        EXPECT_TRUE(boxes.shown().empty());
+    } else {
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].text, LoadString(GetParam().message));
+        EXPECT_EQ(boxes.shown()[0].caption, "Warning");
+    }
+    EXPECT_EQ(transport.sent.size(), 3u) << "nothing follows a write reply";
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchange, WriteReply,
+                         ::testing::Values(WriteResult{0, 0}, WriteResult{1, IDS_SETUP_IN_USE},
+                                           WriteResult{2, IDS_WRITE_FAILED}, WriteResult{3, 0},
+                                           WriteResult{0xFFFF, 0}));
+
+TEST_F(Exchange, MissingWriteResultIsReportedOnceThenALateResultStillSpeaks)
+{
+    window.SetTimerIntervals({60'000, 200});
+    loginAccepted();
+    settings(storageReply(1), [](CDialog& d) { Retype(d, IDC_DAY, "16"); });
+    // The first message stays "open" for a while; no second copy may join it.
+    boxes.WhileOpen([] { QTest::qWait(500); });
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1u, 3000);
+    boxes.WhileOpen({});
+    QTest::qWait(600);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, LoadString(IDS_SERVER_DISCONNECTED));
+    EXPECT_EQ(boxes.shown()[0].caption, "Warning");
+
+    reply(MSG_SET_CONFIG, STATUS_SETUP_IN_USE);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].text, LoadString(IDS_SETUP_IN_USE));
+}
+
+TEST_F(Exchange, ConfigurationReplyAfterDetailsOpensNothing)
+{
+    loginAccepted();
+    Click(window, IDC_DETAILS);
+    ASSERT_EQ(typeOf(last()), MSG_GET_INFO);
+    bool opened = false;
+    onModal([&](CDialog& d) {
+        opened = true;
+        d.EndDialog(IDCANCEL);
+    });
+    reply(MSG_GET_CONFIG, STATUS_OK, storageReply(1));
+    QTest::qWait(100);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(transport.sent.size(), 3u);
+}
+
+TEST_F(Exchange, DetailsReplyAfterConfigureOpensTheView)
+{
+    onModal([](CDialog& login) { Click(login, IDOK); });
+    Click(window, IDC_CONFIGURE);
+    int opened = 0;
+    onModal([&](CDialog& d) {
+        opened = d.templateNumber();
+        d.EndDialog(IDOK);
+    });
+    reply(MSG_GET_INFO, STATUS_OK, join({text(TAG_NAME, "NAS-01")}));
+    EXPECT_EQ(opened, IDD_DETAILS);
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+// A whole configuration session of the real wizard against harrier-sim on another lab host,
+// for a storage server and a gateway: details, a refused and an accepted login, a name change
+// with restart, a date change, an untouched OK. The simulator's state and log show what arrived.
+#include "lab_segment.h"
+#include "wizard_session.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QString deviceFile(const std::vector<std::string>& addresses)
+{
+    return QString(R"({"adminPassword":"kestrel","restartSeconds":1,"devices":[
+      {"kind":"storage","address":"%1","mac":"02-4B-53-00-00-01","name":"NAS-01",
+       "dateTime":"2026-01-15T10:30:00","ipMode":"fixed","ip":"%1","netmask":"255.255.0.0",
+       "gateway":"10.70.255.254"},
+      {"kind":"gateway","address":"%2","mac":"02-4B-53-00-00-02","name":"GW-02",
+       "dateTime":"2026-01-15T10:30:00","ipMode":"static","ip":"%2","netmask":"255.255.0.0",
+       "gateway":"10.70.255.254","lanIp":"192.168.3.1","lanNetmask":"255.255.255.0",
+       "lanMac":"02-4B-54-00-00-02","dhcpServer":false},
+      {"kind":"storage","address":"%3","mac":"02-4B-53-00-00-03","name":"MUTE-03",
+       "ipMode":"dhcp","faults":{"ignoreTypes":[4]}}]})")
+        .arg(QString::fromStdString(addresses[0]), QString::fromStdString(addresses[1]),
+             QString::fromStdString(addresses[2]));
+}
+
+struct Request
+{
+    QString type;
+    int sequence;
+    bool operator==(const Request&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Request& r)
+{
+    return out << r.type.toStdString() << ' ' << r.sequence;
+}
+
+// The requests the simulator received for one hardware address, in order.
+std::vector<Request> requestsFor(const QString& log, const QString& mac)
+{
+    std::vector<Request> requests;
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return requests;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        if (o["event"].toString() == "request" && o["mac"].toString() == mac)
+            requests.push_back({o["typeName"].toString(), o["sequence"].toInt()});
+    }
+    return requests;
+}
+
+QJsonObject deviceState(const QString& stateFile, const QString& mac)
+{
+    QFile file(stateFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QJsonValue& device : QJsonDocument::fromJson(file.readAll())["devices"].toArray())
+        if (device["mac"].toString() == mac)
+            return device.toObject();
+    return {};
+}
+
+struct Model
+{
+    const char* name;
+    int row;
+    const char* mac;
+    int settingsTemplate;
+};
+
+class ConfigurationSession : public ::testing::TestWithParam<Model>
+{
+};
+
+TEST_P(ConfigurationSession, EveryStepReachesTheServer)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    const Model& model = GetParam();
+    LabSegment lab({{"wiz"}, {"dev", {0}, true, 3}});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    QTemporaryDir dir;
+    const QString devices = dir.filePath("devices.json");
+    const QString state = dir.filePath("state.json");
+    const QString log = dir.filePath("sim.log");
+    QFile file(devices);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(deviceFile(lab.extraAddresses("dev")).toUtf8());
+    file.close();
+    LabProcess sim(lab, "dev", HARRIER_SIM_PATH,
+                   {"--file", devices, "--state-file", state, "--log", log});
+    ASSERT_TRUE(sim.waitForLine(kSimReady, kWaitMs)) << sim.errorOutput().toStdString();
+
+    WizardSession wizard(lab);
+    ASSERT_TRUE(wizard.ready());
+    ASSERT_EQ(wizard.waitRows(3).size(), 3);
+    wizard.click(model.row);
+
+    // Details: the view opens and closes; nothing else is sent.
+    wizard.button(kDetails);
+    ASSERT_EQ(wizard.waitDialog(kDetailsTemplate), kDetailsTemplate);
+    wizard.press(kOk);
+    ASSERT_EQ(wizard.waitDialog(0), 0);
+
+    // A wrong password is refused.
+    wizard.login("wrong");
+    EXPECT_TRUE(wizard.waitBox("Incorrect name or password"));
+
+    // The name, with restart: the question is asked and answered Yes.
+    wizard.login("kestrel");
+    ASSERT_EQ(wizard.waitDialog(model.settingsTemplate), model.settingsTemplate);
+    wizard.set(kServerName, "RENAMED");
+    wizard.answer("yes");
+    wizard.press(kOk);
+    EXPECT_TRUE(wizard.waitBox("Restart the server now?"));
+    ASSERT_EQ(wizard.waitDialog(0), 0);
+    ASSERT_TRUE(waitFor([&] { return deviceState(state, model.mac)["name"] == "RENAMED"; }));
+
+    // The server restarts: silent for a second, then it answers again.
+    QTest::qWait(1500);
+
+    // The date only: written without the question.
+    wizard.login("kestrel");
+    ASSERT_EQ(wizard.waitDialog(model.settingsTemplate), model.settingsTemplate);
+    wizard.set(kDay, "16");
+    wizard.press(kOk);
+    ASSERT_EQ(wizard.waitDialog(0), 0);
+    ASSERT_TRUE(waitFor([&] {
+        return deviceState(state, model.mac)["dateTime"].toString().startsWith("2026-01-16");
+    }));
+
+    // Nothing changed: a logout.
+    wizard.login("kestrel");
+    ASSERT_EQ(wizard.waitDialog(model.settingsTemplate), model.settingsTemplate);
+    wizard.press(kOk);
+    ASSERT_EQ(wizard.waitDialog(0), 0);
+    ASSERT_TRUE(waitFor([&] { return requestsFor(log, model.mac).size() == 11; }));
+
+    const std::vector<Request> expected = {
+        {"get-info", 2},    {"login", 4},  {"login", 6},       {"get-config", 8},
+        {"set-config", 10}, {"login", 12}, {"get-config", 14}, {"set-config", 16},
+        {"login", 18},      {"get-config", 20}, {"logout", 22}};
+    EXPECT_EQ(requestsFor(log, model.mac), expected);
+    EXPECT_EQ(wizard.boxes().size(), 2) << wizard.boxes().join('\n').toStdString();
+    EXPECT_TRUE(wizard.quit());
+}
+
+INSTANTIATE_TEST_SUITE_P(ExchangeLab, ConfigurationSession,
+                         ::testing::Values(Model{"storageServer", 0, "02-4B-53-00-00-01",
+                                                 kStorageTemplate},
+                                           Model{"gateway", 1, "02-4B-53-00-00-02",
+                                                 kGatewayTemplate}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExchangeLab, AWriteThatIsNeverAnsweredIsReportedOnce)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    LabSegment lab({{"wiz"}, {"dev", {0}, true, 3}});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    QTemporaryDir dir;
+    const QString devices = dir.filePath("devices.json");
+    QFile file(devices);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(deviceFile(lab.extraAddresses("dev")).toUtf8());
+    file.close();
+    LabProcess sim(lab, "dev", HARRIER_SIM_PATH, {"--file", devices, "--log", dir.filePath("log")});
+    ASSERT_TRUE(sim.waitForLine(kSimReady, kWaitMs));
+
+    // The wait is shortened to 1.5 s for the test; three periods pass without a second copy.
+    WizardSession wizard(lab, {"--reply-wait-ms", "1500"});
+    ASSERT_TRUE(wizard.ready());
+    ASSERT_EQ(wizard.waitRows(3).size(), 3);
+    wizard.click(2);
+    wizard.login("kestrel");
+    ASSERT_EQ(wizard.waitDialog(kStorageTemplate), kStorageTemplate);
+    wizard.set(kDay, "16");
+    wizard.press(kOk);
+    EXPECT_TRUE(wizard.waitBox("Server disconnected, please try again."));
+    QTest::qWait(4500);
+    EXPECT_EQ(wizard.boxes().size(), 1) << wizard.boxes().join('\n').toStdString();
+    EXPECT_TRUE(wizard.quit());
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+// The main window's part of the configuration exchange: Configure, the login, configuration
+// and write replies, the write itself and the wait for its result.
+#include "main_dlg.h"
+
+#include "config_exchange.h"
+#include "gateway_config_dlg.h"
+#include "login_dlg.h"
+#include "platform/load_string.h"
+#include "protocol/value_codec.h"
+#include "res/resource_ids.h"
+#include "server_config_dlg.h"
+
+void CMainDlg::OnConfigure()
+{
+    CLoginDlg login(this);
+    login.SetMessageBoxes(&messageBoxes());
+    if (login.DoModal() != IDOK)
+        return;
+    ServerEntry* entry = FindSelectedServer();
+    if (!entry)
+        return;
+    entry->pendingRequest = PENDING_CONFIGURE;
+    RequestBuilder request;
+    request.Clear();
+    PushFixedText(request, TAG_ADMIN_PASSWORD, login.password);
+    PushFixedText(request, TAG_ADMIN_NAME, login.adminName);
+    SendRequest(request, MSG_LOGIN);
+}
+
+void CMainDlg::OnLoginReply(const MessageHeader& header)
+{
+    if (header.status != STATUS_OK) {
+        MessageBox(LoadString(IDS_LOGIN_REFUSED), LoadString(IDS_ERROR));
+        return;
+    }
+    RequestBuilder request;
+    request.Clear();
+    SendRequest(request, MSG_GET_CONFIG);
+}
+
+void CMainDlg::OnConfigurationReply(const ReceivedDatagram& reply)
+{
+    const ServerEntry* entry = FindSelectedServer();
+    if (!entry || entry->pendingRequest != PENDING_CONFIGURE)
+        return;
+    if (HasTag(reply.data, reply.length, TAG_GATEWAY_MODEL)) {
+        CGatewayConfigDlg settings(this);
+        settings.SetMessageBoxes(&messageBoxes());
+        LoadGatewayReply(settings, reply.data, reply.length);
+        if (settings.DoModal() == IDOK)
+            WriteSettings(settings, [&settings](RequestBuilder& request, std::uint8_t restart) {
+                PushGatewayWrite(request, settings, restart);
+            });
+    } else {
+        CServerConfigDlg settings(this);
+        settings.SetMessageBoxes(&messageBoxes());
+        LoadStorageReply(settings, reply.data, reply.length);
+        if (settings.DoModal() == IDOK)
+            WriteSettings(settings, [&settings](RequestBuilder& request, std::uint8_t restart) {
+                PushStorageWrite(request, settings, restart);
+            });
+    }
+}
+
+void CMainDlg::WriteSettings(const CSettingsDlg& settings,
+                             const std::function<void(RequestBuilder&, std::uint8_t)>& push)
+{
+    std::uint8_t restart = 0;
+    RequestBuilder request;
+    request.Clear();
+    if (settings.configChanged) {
+        if (MessageBox(LoadString(IDS_RESTART_QUESTION), LoadString(IDS_WARNING),
+                       MessageButtons::YesNo) == IDYES)
+            restart = 1;
+    } else if (!settings.writeWithoutRestart) {
+        // Nothing changed: end the administrator's session on the server.
+        SendRequest(request, MSG_LOGOUT);
+        return;
+    }
+    push(request, restart);
+    SetTimer(IDT_REPLY_WAIT, m_intervals.replyWaitMs);
+    m_setConfigReplied = 0;
+    SendRequest(request, MSG_SET_CONFIG);
+}
+
+void CMainDlg::OnWriteReply(const MessageHeader& header)
+{
+    m_setConfigReplied = 1;
+    KillTimer(IDT_REPLY_WAIT);
+    if (header.status == STATUS_SETUP_IN_USE)
+        MessageBox(LoadString(IDS_SETUP_IN_USE), LoadString(IDS_WARNING));
+    else if (header.status == STATUS_WRITE_FAILED)
+        MessageBox(LoadString(IDS_WRITE_FAILED), LoadString(IDS_WARNING));
+}
+
+void CMainDlg::OnReplyWaitOver()
+{
+    // Stopped before the message, so a message left open does not gather copies of itself.
+    KillTimer(IDT_REPLY_WAIT);
+    if (!m_setConfigReplied)
+        MessageBox(LoadString(IDS_SERVER_DISCONNECTED), LoadString(IDS_WARNING));
+}
