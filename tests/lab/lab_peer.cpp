@@ -5,6 +5,7 @@
 //   lab_peer listen [--port 8097] [--count N] [--timeout-ms T]
 //   lab_peer send --to ADDR [--port 8097] [--from-port P] [--source ADDR] (--hex HEX | --len N)...
 //   lab_peer ask --hex HEX [--port 8097] [--count N] [--timeout-ms T]
+//   lab_peer noise --to ADDR --count N [--hex MAC] [--rate PER_SECOND] [--seed S]
 //
 // listen prints "ready" once bound. Each datagram heard becomes one line:
 //   {"from":"10.70.0.11","sport":8097,"to":"255.255.255.255","len":52,"hex":"..."}
@@ -26,6 +27,8 @@
 #include <netinet/in.h>
 #include <optional>
 #include <poll.h>
+#include <random>
+#include <thread>
 #include <set>
 #include <string>
 #include <sys/socket.h>
@@ -53,6 +56,8 @@ struct Options
     std::optional<in_addr> to;
     std::optional<in_addr> source;
     std::vector<Bytes> payloads;
+    int rate = 10000;
+    int seed = 1;
 };
 
 std::optional<Bytes> parseHex(const std::string& hex)
@@ -130,6 +135,10 @@ std::optional<Options> parse(int argc, char** argv)
             good = parseNumber(value, 1, kMaxCount, options.count);
         else if (name == "--timeout-ms")
             good = parseNumber(value, 1, kMaxTimeoutMs, options.timeoutMs);
+        else if (name == "--rate")
+            good = parseNumber(value, 1, 1000000, options.rate);
+        else if (name == "--seed")
+            good = parseNumber(value, 0, 1 << 30, options.seed);
         else if (name == "--to")
             good = parseAddress(value, options.to);
         else if (name == "--source")
@@ -286,9 +295,59 @@ int report(int fd, int count, int timeoutMs, const std::set<std::uint32_t>& skip
     return printed;
 }
 
+// A hostile segment: `count` datagrams that no wizard may act on, at `rate` a second. Random
+// bytes and lengths (0 to 2,000), wrong types, other servers' addresses, and for `mac` only
+// sequence numbers from 5000 on, which a short session never reaches (stale, replayed).
+int noise(int fd, const Options& options, in_addr to)
+{
+    std::mt19937 random(static_cast<std::uint32_t>(options.seed));
+    const auto below = [&random](int n) { return static_cast<int>(random() % unsigned(n)); };
+    const Bytes mac = options.payloads.empty() ? Bytes(6, 0) : options.payloads.front();
+    const auto start = std::chrono::steady_clock::now();
+    int sent = 0;
+    for (int i = 0; i < options.count; ++i) {
+        Bytes d;
+        const int kind = below(6);
+        if (kind == 0 || kind == 5) {
+            d.resize(static_cast<std::size_t>(kind == 5 ? below(16) : below(2001)));
+            for (auto& b : d)
+                b = static_cast<std::uint8_t>(random());
+        } else {
+            d.assign(16, 0);
+            for (int b = 0; b < 6; ++b)
+                d[b] = kind == 2 ? static_cast<std::uint8_t>(random()) : mac[std::size_t(b) % mac.size()];
+            const int type = kind == 1 ? 6 + below(65530) : 2 + below(4);
+            const int sequence = kind == 2 ? below(10000) : 5000 + below(5000);
+            d[8] = std::uint8_t(sequence);
+            d[9] = std::uint8_t(sequence >> 8);
+            d[10] = std::uint8_t(type);
+            d[11] = std::uint8_t(type >> 8);
+            d[12] = std::uint8_t(below(4));
+            // Entries, the last one often running past the end.
+            const int entries = below(20);
+            for (int e = 0; e < entries && d.size() < 1000; ++e) {
+                const int length = below(256);
+                d.push_back(std::uint8_t(below(31)));
+                d.push_back(std::uint8_t(length));
+                const int present = kind == 4 && e + 1 == entries ? below(length + 1) : length;
+                for (int b = 0; b < present; ++b)
+                    d.push_back(static_cast<std::uint8_t>(random()));
+            }
+        }
+        if (sendPayload(fd, d, to, options.port, in_addr{}))
+            ++sent;
+        if (i % 100 == 99) {
+            const auto due = start + std::chrono::microseconds(1000000LL * (i + 1) / options.rate);
+            std::this_thread::sleep_until(due);
+        }
+    }
+    std::printf("{\"sent\":%d}\n", sent);
+    return kExitOk;
+}
+
 int usage()
 {
-    std::fprintf(stderr, "usage: lab_peer listen|send|ask [options], see lab_peer.cpp\n");
+    std::fprintf(stderr, "usage: lab_peer listen|send|ask|noise [options], see lab_peer.cpp\n");
     return kExitUsage;
 }
 
@@ -342,6 +401,16 @@ int main(int argc, char** argv)
             report(fd, options->count, options->timeoutMs, listInterfaces().ownAddresses);
         ::close(fd);
         return heard == options->count ? kExitOk : kExitTimeout;
+    }
+    if (options->command == "noise") {
+        if (!options->to)
+            return usage();
+        const int fd = openSocket(std::nullopt, 0);
+        if (fd < 0)
+            return kExitUsage;
+        const int result = noise(fd, *options, *options->to);
+        ::close(fd);
+        return result;
     }
     return usage();
 }

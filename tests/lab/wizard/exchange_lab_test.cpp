@@ -193,3 +193,65 @@ TEST(ExchangeLab, AWriteThatIsNeverAnsweredIsReportedOnce)
 }
 
 } // namespace
+
+namespace {
+
+// A hostile host floods the wizard with 100,000 datagrams while a configuration session runs:
+// the wizard neither crashes nor grows, and acts on each valid reply exactly once.
+TEST(ExchangeLab, AHostileSegmentChangesNothing)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    LabSegment lab({{"wiz"}, {"dev", {0}, true, 3}, {"bad"}});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    QTemporaryDir dir;
+    const QString devices = dir.filePath("devices.json");
+    const QString log = dir.filePath("sim.log");
+    QFile file(devices);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(deviceFile(lab.extraAddresses("dev")).toUtf8());
+    file.close();
+    LabProcess sim(lab, "dev", HARRIER_SIM_PATH, {"--file", devices, "--log", log});
+    ASSERT_TRUE(sim.waitForLine(kSimReady, kWaitMs));
+
+    // The discovery window closes after a second, so only the session's replies matter.
+    WizardSession wizard(lab, {"--discovery-ms", "1000"});
+    ASSERT_TRUE(wizard.ready());
+    ASSERT_EQ(wizard.waitRows(3).size(), 3);
+    QTest::qWait(1500);
+    wizard.click(0);
+    const long before = wizard.residentKiB();
+
+    LabProcess flood(lab, "bad", LAB_PEER_PATH,
+                     {"noise", "--to", QString::fromStdString(lab.address("wiz")), "--count",
+                      "100000", "--rate", "12000", "--hex", "024B53000001", "--seed", "7"});
+
+    // Two sessions while the flood runs: a date change, then an untouched OK.
+    for (const bool change : {true, false}) {
+        wizard.login("kestrel");
+        ASSERT_EQ(wizard.waitDialog(kStorageTemplate), kStorageTemplate);
+        if (change)
+            wizard.set(kDay, "16");
+        wizard.press(kOk);
+        ASSERT_EQ(wizard.waitDialog(0), 0);
+        QTest::qWait(1000);
+    }
+    int code = -1;
+    ASSERT_TRUE(flood.finish(60000, &code)) << flood.errorOutput().toStdString();
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(flood.lines().join("").contains("{\"sent\":100000}"));
+
+    const long after = wizard.residentKiB();
+    std::printf("resident memory of the wizard: %ld KiB before the flood, %ld KiB after\n",
+                before, after);
+    EXPECT_GT(before, 0);
+    EXPECT_LT(after - before, 4096) << "memory must stay flat";
+
+    ASSERT_TRUE(waitFor([&] { return requestsFor(log, "02-4B-53-00-00-01").size() == 6; }));
+    const std::vector<Request> expected = {{"login", 2},       {"get-config", 4}, {"set-config", 6},
+                                           {"login", 8},       {"get-config", 10}, {"logout", 12}};
+    EXPECT_EQ(requestsFor(log, "02-4B-53-00-00-01"), expected);
+    EXPECT_TRUE(wizard.boxes().isEmpty()) << wizard.boxes().join('\n').toStdString();
+    EXPECT_TRUE(wizard.quit()) << "the wizard survived";
+}
+
+} // namespace
