@@ -12,9 +12,14 @@
 //   set ID TEXT           types TEXT over the edit ID of the dialog on top ("" empties it)
 //   press ID              clicks the button ID of the dialog on top
 //   rss                   {"rssKiB":N}, the process's resident memory
+//   grab FILE             saves a picture of the dialog on top (or the main window)
+// With --demo it works on the simulated segment of `harrier --demo` instead of the network,
+// and may then run outside the lab.
 //   quit                  closes the window
 // Every message box is reported as {"box":text,"caption":caption}.
 #include "../inside_lab.h"
+#include "app/demo_segment.h"
+#include "platform/language.h"
 #include "platform/list_ctrl.h"
 #include "platform/message_boxes.h"
 #include "platform/url_opener.h"
@@ -36,6 +41,8 @@
 
 #include <cstdio>
 #include <deque>
+#include <memory>
+#include <string_view>
 #include <functional>
 #include <vector>
 #include <unistd.h>
@@ -159,6 +166,8 @@ private:
             emitLine({{"ok", "press"}});
             if (QWidget* button = top().GetDlgItem(words[1].toInt()))
                 QTest::mouseClick(button, Qt::LeftButton);
+        } else if (command == "grab" && words.size() == 2) {
+            emitLine({{"grabbed", top().grab().save(words[1])}});
         } else if (command == "rss") {
             emitLine({{"rssKiB", double(residentKiB())}});
         } else if (command == "quit") {
@@ -272,20 +281,28 @@ public:
 
 int main(int argc, char* argv[])
 {
-    if (!RequireLabNamespace("wizard_driver"))
+    const bool demo = argc > 1 && std::string_view(argv[1]) == "--demo";
+    if (!demo && !RequireLabNamespace("wizard_driver"))
         return 4;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
+    const QCommandLineOption demoOption("demo", "The demo's simulated segment (first option).");
     const QCommandLineOption discoveryMs("discovery-ms", "Discovery window.", "ms", "60000");
     const QCommandLineOption replyWaitMs("reply-wait-ms", "Write result wait.", "ms", "120000");
-    parser.addOptions({discoveryMs, replyWaitMs});
+    parser.addOptions({demoOption, discoveryMs, replyWaitMs});
     parser.process(app);
 
-    CDeviceSocket socket;
+    const Language language = ChooseLanguage(LocaleSettingsFromEnvironment());
+    UserLocale locale(language, ChooseWireCodePage({}, {}, InfoOf(language).codePage));
+    std::unique_ptr<DeviceTransport> transport;
+    if (demo)
+        transport = std::make_unique<DemoSegment>(DemoSegment::DefaultDevices());
+    else
+        transport = std::make_unique<CDeviceSocket>();
     NoOpener opener;
     ReportingMessageBoxes boxes;
-    CMainDlg window(socket, opener);
+    CMainDlg window(*transport, opener);
     window.SetMessageBoxes(&boxes);
     window.SetTimerIntervals({parser.value(discoveryMs).toInt(), parser.value(replyWaitMs).toInt()});
     Driver driver(window, boxes);

@@ -47,7 +47,7 @@ class WizardSession
 {
 public:
     explicit WizardSession(const LabSegment& lab, const QStringList& options = {})
-        : m_process(lab, "wiz", WIZARD_DRIVER_PATH, options)
+        : m_process((useEnglish(), lab), "wiz", WIZARD_DRIVER_PATH, options)
     {
         m_ready = m_process.waitForLine(LabProcess::Is("{\"event\":\"ready\"}"), kWaitMs);
     }
@@ -124,6 +124,13 @@ public:
     QString errors() const { return m_process.errorOutput(); }
 
 private:
+    // The tests read the English texts, whatever the machine's locale.
+    static void useEnglish()
+    {
+        qputenv("LC_ALL", "C.UTF-8");
+        qunsetenv("LANGUAGE");
+    }
+
     void command(const QString& line)
     {
         m_process.writeLine(line);
