@@ -34,6 +34,16 @@ QString deviceFile(const std::vector<std::string>& addresses)
              QString::fromStdString(addresses[2]));
 }
 
+// Writes the device file for `lab` into `dir` and returns its path.
+QString writeDeviceFile(const QTemporaryDir& dir, const LabSegment& lab)
+{
+    const QString path = dir.filePath("devices.json");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(deviceFile(lab.extraAddresses("dev")).toUtf8());
+    return path;
+}
+
 struct Request
 {
     QString type;
@@ -91,13 +101,9 @@ TEST_P(ConfigurationSession, EveryStepReachesTheServer)
     LabSegment lab({{"wiz"}, {"dev", {0}, true, 3}});
     ASSERT_TRUE(lab.ok()) << lab.error();
     QTemporaryDir dir;
-    const QString devices = dir.filePath("devices.json");
+    const QString devices = writeDeviceFile(dir, lab);
     const QString state = dir.filePath("state.json");
     const QString log = dir.filePath("sim.log");
-    QFile file(devices);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(deviceFile(lab.extraAddresses("dev")).toUtf8());
-    file.close();
     LabProcess sim(lab, "dev", HARRIER_SIM_PATH,
                    {"--file", devices, "--state-file", state, "--log", log});
     ASSERT_TRUE(sim.waitForLine(kSimReady, kWaitMs)) << sim.errorOutput().toStdString();
@@ -169,11 +175,7 @@ TEST(ExchangeLab, AWriteThatIsNeverAnsweredIsReportedOnce)
     LabSegment lab({{"wiz"}, {"dev", {0}, true, 3}});
     ASSERT_TRUE(lab.ok()) << lab.error();
     QTemporaryDir dir;
-    const QString devices = dir.filePath("devices.json");
-    QFile file(devices);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(deviceFile(lab.extraAddresses("dev")).toUtf8());
-    file.close();
+    const QString devices = writeDeviceFile(dir, lab);
     LabProcess sim(lab, "dev", HARRIER_SIM_PATH, {"--file", devices, "--log", dir.filePath("log")});
     ASSERT_TRUE(sim.waitForLine(kSimReady, kWaitMs));
 
@@ -192,10 +194,6 @@ TEST(ExchangeLab, AWriteThatIsNeverAnsweredIsReportedOnce)
     EXPECT_TRUE(wizard.quit());
 }
 
-} // namespace
-
-namespace {
-
 // A hostile host floods the wizard with 100,000 datagrams while a configuration session runs:
 // the wizard neither crashes nor grows, and acts on each valid reply exactly once.
 TEST(ExchangeLab, AHostileSegmentChangesNothing)
@@ -204,12 +202,8 @@ TEST(ExchangeLab, AHostileSegmentChangesNothing)
     LabSegment lab({{"wiz"}, {"dev", {0}, true, 3}, {"bad"}});
     ASSERT_TRUE(lab.ok()) << lab.error();
     QTemporaryDir dir;
-    const QString devices = dir.filePath("devices.json");
+    const QString devices = writeDeviceFile(dir, lab);
     const QString log = dir.filePath("sim.log");
-    QFile file(devices);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(deviceFile(lab.extraAddresses("dev")).toUtf8());
-    file.close();
     LabProcess sim(lab, "dev", HARRIER_SIM_PATH, {"--file", devices, "--log", log});
     ASSERT_TRUE(sim.waitForLine(kSimReady, kWaitMs));
 
