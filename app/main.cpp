@@ -82,9 +82,9 @@ int main(int argc, char* argv[])
     QObject::connect(&instance, &SingleInstance::activationRequested, &app, bringForward);
 
     const Language language = ChooseLanguage(LocaleSettingsFromEnvironment());
-    const WireCodePage wire = ChooseWireCodePage(parser.value(codePage).toStdString(),
-                                                 qEnvironmentVariable(kCodePageVariable).toStdString(),
-                                                 InfoOf(language).codePage);
+    const WireCodePage wire = ChooseWireCodePage(
+        parser.value(codePage).toStdString(), qEnvironmentVariable(kCodePageVariable).toStdString(),
+        InfoOf(language).codePage);
     UserLocale locale(language, wire);
 
     std::unique_ptr<DeviceTransport> transport;

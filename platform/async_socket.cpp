@@ -101,8 +101,8 @@ int CAsyncSocket::ReceiveFrom(void* buffer, int capacity, std::uint32_t& sender)
     return static_cast<int>(n);
 }
 
-int CAsyncSocket::SendTo(const void* buffer, int length, std::uint32_t address,
-                         std::uint16_t port, unsigned interfaceIndex)
+int CAsyncSocket::SendTo(const void* buffer, int length, std::uint32_t address, std::uint16_t port,
+                         unsigned interfaceIndex)
 {
     sockaddr_in to{};
     to.sin_family = AF_INET;
@@ -136,9 +136,7 @@ int CAsyncSocket::SendTo(const void* buffer, int length, std::uint32_t address,
     return static_cast<int>(sent);
 }
 
-void CAsyncSocket::OnReceive(int)
-{
-}
+void CAsyncSocket::OnReceive(int) {}
 
 void CAsyncSocket::drain()
 {

@@ -7,8 +7,7 @@
 
 #include <memory>
 
-template <typename Record>
-class PostedRecord : public QEvent
+template <typename Record> class PostedRecord : public QEvent
 {
 public:
     PostedRecord(int message, std::unique_ptr<Record> record)

@@ -10,7 +10,7 @@ constexpr int WM_DEVICE_REPLY = 2000;
 
 struct ReceivedDatagram
 {
-    std::uint32_t source = 0; // sender's IPv4 address, host order
-    std::int32_t length = 0;  // 16 to 1024
+    std::uint32_t source = 0;             // sender's IPv4 address, host order
+    std::int32_t length = 0;              // 16 to 1024
     std::uint8_t data[kMaxDatagram] = {}; // zero behind `length`
 };

@@ -127,8 +127,8 @@ std::optional<std::string> FindVersion(const std::uint8_t* datagram, int length)
     return FormatVersion(value[0], value[1]);
 }
 
-std::optional<std::array<std::uint8_t, kMacWidth>> FindMac(const std::uint8_t* datagram,
-                                                           int length, std::uint8_t tag)
+std::optional<std::array<std::uint8_t, kMacWidth>> FindMac(const std::uint8_t* datagram, int length,
+                                                           std::uint8_t tag)
 {
     std::uint8_t value[kTagValueCapacity];
     int n;

@@ -39,8 +39,8 @@ std::string FormatMac(const std::uint8_t* mac);                     // "%.2X-...
 std::optional<std::uint32_t> FindIPv4(const std::uint8_t* datagram, int length, std::uint8_t tag);
 std::optional<std::uint8_t> FindByte(const std::uint8_t* datagram, int length, std::uint8_t tag);
 std::optional<std::string> FindVersion(const std::uint8_t* datagram, int length);
-std::optional<std::array<std::uint8_t, kMacWidth>> FindMac(const std::uint8_t* datagram,
-                                                           int length, std::uint8_t tag);
+std::optional<std::array<std::uint8_t, kMacWidth>> FindMac(const std::uint8_t* datagram, int length,
+                                                           std::uint8_t tag);
 std::optional<std::string> FindText(const std::uint8_t* datagram, int length, std::uint8_t tag);
 // A fixed-width value of exactly `width` bytes (date, time), as raw bytes.
 std::optional<std::string> FindFixed(const std::uint8_t* datagram, int length, std::uint8_t tag,

@@ -8,7 +8,7 @@
 // Values beyond the int range are clamped.
 long long ReadClockNumber(std::string_view text);
 
-std::string FormatYear(long long year);      // "%.4d": 3 -> "0003"
+std::string FormatYear(long long year);       // "%.4d": 3 -> "0003"
 std::string FormatTwoDigits(long long value); // "%.2d": 7 -> "07"
 
 // The date field on the wire has room for four year digits.

@@ -10,8 +10,7 @@
 
 namespace {
 
-template <typename Value>
-void assign(Value& member, const std::optional<Value>& found)
+template <typename Value> void assign(Value& member, const std::optional<Value>& found)
 {
     if (found)
         member = *found;
@@ -91,8 +90,7 @@ void LoadGatewayReply(CGatewayConfigDlg& dialog, const std::uint8_t* reply, int 
     assign(dialog.dhcpEnd, FindIPv4(reply, length, TAG_DHCPD_END));
 }
 
-void PushStorageWrite(RequestBuilder& request, const CServerConfigDlg& dialog,
-                      std::uint8_t restart)
+void PushStorageWrite(RequestBuilder& request, const CServerConfigDlg& dialog, std::uint8_t restart)
 {
     pushSystem(request, dialog);
     PushByte(request, TAG_IP_MODE, dialog.ipMode == kModeDhcp ? kModeDhcp : kModeFixed);

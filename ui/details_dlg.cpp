@@ -43,10 +43,10 @@ bool CDetailsDlg::OnInitDialog()
 
     const WireCodePage codePage = CurrentCodePage();
     for (const DetailsRow& row : BuildDetailsRows(m_reply, m_length, codePageNumber(codePage))) {
-        const int index = list->InsertItem(list->GetItemCount(),
-                                           row.label ? LoadString(row.label) : QString());
-        list->SetItemText(index, 1, row.valueString ? LoadString(row.valueString)
-                                                    : codePage.Decode(row.value));
+        const int index =
+            list->InsertItem(list->GetItemCount(), row.label ? LoadString(row.label) : QString());
+        list->SetItemText(
+            index, 1, row.valueString ? LoadString(row.valueString) : codePage.Decode(row.value));
     }
 
     // The list's pixel size is fixed; the window fits it with the Close button centred below.

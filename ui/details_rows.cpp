@@ -6,7 +6,6 @@
 #include "res/resource_ids.h"
 #include "server_name.h"
 
-
 namespace {
 
 constexpr int kMaxValueText = 127;
@@ -73,11 +72,20 @@ public:
         DetailsRow row{label, {}, 0};
         if (mode) {
             switch (*mode) {
-            case 1: row.value = "DHCP"; break;
-            case 2: row.valueString = IDS_STATIC; break;
-            case 3: row.value = "PPPoE"; break;
-            case 4: row.value = "PPTP"; break;
-            default: break; // unknown types show nothing rather than a stale value
+            case 1:
+                row.value = "DHCP";
+                break;
+            case 2:
+                row.valueString = IDS_STATIC;
+                break;
+            case 3:
+                row.value = "PPPoE";
+                break;
+            case 4:
+                row.value = "PPTP";
+                break;
+            default:
+                break; // unknown types show nothing rather than a stale value
             }
         }
         m_rows.push_back(row);
@@ -92,8 +100,8 @@ public:
         {
             int label;
             std::uint8_t tag;
-        } rows[] = {{IDS_IP_ADDRESS, addressTag}, {IDS_SUBNET_MASK, maskTag},
-                    {IDS_GATEWAY, gatewayTag}};
+        } rows[] = {
+            {IDS_IP_ADDRESS, addressTag}, {IDS_SUBNET_MASK, maskTag}, {IDS_GATEWAY, gatewayTag}};
         for (const auto& r : rows) {
             const auto value = FindIPv4(m_reply, m_length, r.tag);
             std::string text = none ? kNoAddress : value ? FormatIPv4(*value) : std::string();

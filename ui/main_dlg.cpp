@@ -3,8 +3,8 @@
 
 #include "about_dlg.h"
 #include "details_dlg.h"
-#include "help_choice.h"
 #include "discovery_reply.h"
+#include "help_choice.h"
 #include "platform/data_exchange.h"
 #include "platform/install_paths.h"
 #include "platform/list_ctrl.h"
@@ -41,8 +41,10 @@ struct ButtonPlace
     int x;
 };
 // In this order: each move raises the button, which makes the Tab order run backwards.
-constexpr ButtonPlace kButtonPlaces[] = {{IDC_CONFIGURE, 15},     {IDC_DETAILS, 109},
-                                         {IDC_REFRESH, 203},       {IDC_HELP_BUTTON, 297},
+constexpr ButtonPlace kButtonPlaces[] = {{IDC_CONFIGURE, 15},
+                                         {IDC_DETAILS, 109},
+                                         {IDC_REFRESH, 203},
+                                         {IDC_HELP_BUTTON, 297},
                                          {IDOK, 391}};
 
 struct Column
@@ -294,8 +296,9 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event)
     }
     QMenu menu(this);
     QAction* about = menu.addAction(LoadString(IDS_ABOUTBOX));
-    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                   : mapToGlobal(QPoint(kMargin, kMargin));
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse
+                          ? event->globalPos()
+                          : mapToGlobal(QPoint(kMargin, kMargin));
     if (menu.exec(at) == about)
         OnAbout();
 }

@@ -35,7 +35,8 @@ class DetailsInLanguage : public ::testing::TestWithParam<Case>
 TEST_P(DetailsInLanguage, ShowsTranslatedLabelsAndFixedTypes)
 {
     const Case& c = GetParam();
-    UserLocale locale(c.language, *WireCodePage::Open(WireCodePage::NameOf(InfoOf(c.language).codePage)));
+    UserLocale locale(c.language,
+                      *WireCodePage::Open(WireCodePage::NameOf(InfoOf(c.language).codePage)));
     const Bytes reply =
         datagram(MSG_GET_INFO, {field(TAG_GATEWAY_MODEL, {}), text(TAG_NAME, "GW"),
                                 field(TAG_IP_MODE, {c.wanType}), field(TAG_IP, {0, 0, 0, 0}),

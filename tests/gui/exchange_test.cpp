@@ -30,7 +30,8 @@ std::vector<Entry> entriesOf(const Bytes& d)
 {
     std::vector<Entry> entries;
     for (std::size_t at = kHeaderSize; at + 2 <= d.size(); at += 2 + d[at + 1])
-        entries.push_back({d[at], Bytes(d.begin() + long(at) + 2, d.begin() + long(at) + 2 + d[at + 1])});
+        entries.push_back(
+            {d[at], Bytes(d.begin() + long(at) + 2, d.begin() + long(at) + 2 + d[at + 1])});
     return entries;
 }
 
@@ -50,8 +51,14 @@ Bytes valueOf(const Bytes& d, std::uint8_t tag)
     return {};
 }
 
-std::uint16_t typeOf(const Bytes& d) { return std::uint16_t(d[10] | d[11] << 8); }
-int sequenceOf(const Bytes& d) { return d[8] | d[9] << 8; }
+std::uint16_t typeOf(const Bytes& d)
+{
+    return std::uint16_t(d[10] | d[11] << 8);
+}
+int sequenceOf(const Bytes& d)
+{
+    return d[8] | d[9] << 8;
+}
 
 const std::uint8_t kMac[6] = {0x00, 0x90, 0xA9, 0x00, 0x00, 0x01};
 constexpr std::uint32_t kServer = 0x0A460101;
@@ -90,7 +97,8 @@ protected:
         window.SetMessageBoxes(&boxes);
         ASSERT_TRUE(window.Create());
         ASSERT_TRUE(Activate(window));
-        Bytes discovery = datagram(MSG_DISCOVER, {text(TAG_NAME, "NAS-01"), text(TAG_WORKGROUP, "W")});
+        Bytes discovery =
+            datagram(MSG_DISCOVER, {text(TAG_NAME, "NAS-01"), text(TAG_WORKGROUP, "W")});
         std::copy(kMac, kMac + 6, discovery.begin());
         transport.deliver(kServer, discovery);
         CListCtrl* list = window.GetListCtrl(IDC_SERVER_LIST);
@@ -230,36 +238,84 @@ const std::vector<std::uint8_t> kGatewayWriteNoClock = {1,  8,  5,  7,  6,  16, 
 const Edit renameTo99 = [](CDialog& d) { Retype(d, IDC_SERVER_NAME, "NAS-99"); };
 
 const Case kCases[] = {
-    {"untouchedSendsOnlyALogout", storageReply(1), kUntouched, IDNO, {MSG_LOGOUT, false, {}, -1}, {}},
-    {"secondsAloneAlsoOnlyALogout", storageReply(1),
-     [](CDialog& d) { Retype(d, IDC_SECOND, "45"); }, IDNO, {MSG_LOGOUT, false, {}, -1}, {}},
-    {"dateAloneWritesWithoutAsking", storageReply(1),
-     [](CDialog& d) { Retype(d, IDC_DAY, "16"); }, IDNO,
+    {"untouchedSendsOnlyALogout",
+     storageReply(1),
+     kUntouched,
+     IDNO,
+     {MSG_LOGOUT, false, {}, -1},
+     {}},
+    {"secondsAloneAlsoOnlyALogout",
+     storageReply(1),
+     [](CDialog& d) { Retype(d, IDC_SECOND, "45"); },
+     IDNO,
+     {MSG_LOGOUT, false, {}, -1},
+     {}},
+    {"dateAloneWritesWithoutAsking",
+     storageReply(1),
+     [](CDialog& d) { Retype(d, IDC_DAY, "16"); },
+     IDNO,
      {MSG_SET_CONFIG, false, kStorageWrite, 0},
      {{TAG_DATE, Bytes{'0', '1', '1', '6', '2', '0', '2', '6'}},
       {TAG_TIME, Bytes{'1', '0', '3', '0', '0', '0'}}}},
-    {"nameChangeAnsweredNo", storageReply(1), renameTo99, IDNO,
+    {"nameChangeAnsweredNo",
+     storageReply(1),
+     renameTo99,
+     IDNO,
      {MSG_SET_CONFIG, true, kStorageWriteNoClock, 0},
      {{TAG_NAME, fromHex("4E41532D3939 00000000000000000000")}, {TAG_IP_MODE, {1}}}},
-    {"nameChangeAnsweredYes", storageReply(1), renameTo99, IDYES,
-     {MSG_SET_CONFIG, true, kStorageWriteNoClock, 1}, {}},
-    {"reportedModeZeroIsFixedAndWritesTwo", storageReply(0), renameTo99, IDNO,
-     {MSG_SET_CONFIG, true, kStorageWriteNoClock, 0}, {{TAG_IP_MODE, {2}}}},
-    {"reportedModeFiveIsDhcpAndWritesOne", storageReply(5), renameTo99, IDNO,
-     {MSG_SET_CONFIG, true, kStorageWriteNoClock, 0}, {{TAG_IP_MODE, {1}}}},
-    {"cancelInTheSettingsSendsNothing", storageReply(1), renameTo99, IDNO, {0, false, {}, -1}, {},
+    {"nameChangeAnsweredYes",
+     storageReply(1),
+     renameTo99,
+     IDYES,
+     {MSG_SET_CONFIG, true, kStorageWriteNoClock, 1},
+     {}},
+    {"reportedModeZeroIsFixedAndWritesTwo",
+     storageReply(0),
+     renameTo99,
+     IDNO,
+     {MSG_SET_CONFIG, true, kStorageWriteNoClock, 0},
+     {{TAG_IP_MODE, {2}}}},
+    {"reportedModeFiveIsDhcpAndWritesOne",
+     storageReply(5),
+     renameTo99,
+     IDNO,
+     {MSG_SET_CONFIG, true, kStorageWriteNoClock, 0},
+     {{TAG_IP_MODE, {1}}}},
+    {"cancelInTheSettingsSendsNothing",
+     storageReply(1),
+     renameTo99,
+     IDNO,
+     {0, false, {}, -1},
+     {},
      IDCANCEL},
-    {"gatewayUntouchedSendsOnlyALogout", gatewayReply(2), kUntouched, IDNO,
-     {MSG_LOGOUT, false, {}, -1}, {}},
-    {"gatewayDhcpServerToggleWritesWithoutAsking", gatewayReply(2),
-     [](CDialog& d) { Click(d, IDC_DHCP_SERVER); }, IDNO, {MSG_SET_CONFIG, false, kGatewayWrite, 0},
+    {"gatewayUntouchedSendsOnlyALogout",
+     gatewayReply(2),
+     kUntouched,
+     IDNO,
+     {MSG_LOGOUT, false, {}, -1},
+     {}},
+    {"gatewayDhcpServerToggleWritesWithoutAsking",
+     gatewayReply(2),
+     [](CDialog& d) { Click(d, IDC_DHCP_SERVER); },
+     IDNO,
+     {MSG_SET_CONFIG, false, kGatewayWrite, 0},
      {{TAG_DHCPD_ENABLE, {0}}, {TAG_DATE, Bytes{'0', '1', '1', '5', '2', '0', '2', '6'}}}},
-    {"gatewayModeOutsideOneToFourAsks", gatewayReply(7), kUntouched, IDNO,
-     {MSG_SET_CONFIG, true, kGatewayWriteNoClock, 0}, {{TAG_IP_MODE, {1}}}},
-    {"gatewayCredentialLengths", gatewayReply(3, "u", ""),
-     [](CDialog& d) { Retype(d, IDC_HOUR, "11"); }, IDNO, {MSG_SET_CONFIG, false, kGatewayWrite, 0},
-     {{TAG_PPPOE_USER, {'u', 0}}, {TAG_PPPOE_PASSWORD, {0}}, {TAG_PPTP_SERVER, {10, 70, 0, 9}},
-      {TAG_PPTP_USER, {0}}, {TAG_PPTP_PASSWORD, {0}}}},
+    {"gatewayModeOutsideOneToFourAsks",
+     gatewayReply(7),
+     kUntouched,
+     IDNO,
+     {MSG_SET_CONFIG, true, kGatewayWriteNoClock, 0},
+     {{TAG_IP_MODE, {1}}}},
+    {"gatewayCredentialLengths",
+     gatewayReply(3, "u", ""),
+     [](CDialog& d) { Retype(d, IDC_HOUR, "11"); },
+     IDNO,
+     {MSG_SET_CONFIG, false, kGatewayWrite, 0},
+     {{TAG_PPPOE_USER, {'u', 0}},
+      {TAG_PPPOE_PASSWORD, {0}},
+      {TAG_PPTP_SERVER, {10, 70, 0, 9}},
+      {TAG_PPTP_USER, {0}},
+      {TAG_PPTP_PASSWORD, {0}}}},
 };
 
 class ExchangeCase : public Exchange, public ::testing::WithParamInterface<Case>
@@ -274,8 +330,8 @@ TEST_P(ExchangeCase, SendsWhatTheDialogDecided)
     settings(c.configuration, c.edit, c.button);
 
     const Outcome& expected = c.outcome;
-    const bool asked = !boxes.shown().empty() &&
-                       boxes.shown()[0].text == LoadString(IDS_RESTART_QUESTION);
+    const bool asked =
+        !boxes.shown().empty() && boxes.shown()[0].text == LoadString(IDS_RESTART_QUESTION);
     EXPECT_EQ(asked, expected.asked);
     if (asked) {
         EXPECT_EQ(boxes.shown()[0].caption, "Warning");

@@ -59,7 +59,10 @@ protected:
         transport.deliver(0x0A460103, discoveryReply(3, "GW-03", "EDGE"));
     }
 
-    QPoint rowCenter(int row) const { return list->visualRect(list->model()->index(row, 0)).center(); }
+    QPoint rowCenter(int row) const
+    {
+        return list->visualRect(list->model()->index(row, 0)).center();
+    }
     QPoint besideRows() const { return QPoint(5, list->viewport()->height() - 5); }
     void click(QPoint at) { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at); }
     bool enabled(int id) const { return window.IsDlgItemEnabled(id); }
@@ -179,8 +182,8 @@ TEST_F(MainWindow, TabVisitsExitHelpRefreshDetailsConfigureList)
     click(rowCenter(0));
     QWidget* exitButton = window.GetDlgItem(IDOK);
     exitButton->setFocus();
-    const int expected[] = {IDC_HELP_BUTTON, IDC_REFRESH, IDC_DETAILS, IDC_CONFIGURE,
-                            IDC_SERVER_LIST, IDOK};
+    const int expected[] = {IDC_HELP_BUTTON, IDC_REFRESH,     IDC_DETAILS,
+                            IDC_CONFIGURE,   IDC_SERVER_LIST, IDOK};
     for (int id : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), window.GetDlgItem(id)) << id;
@@ -250,9 +253,9 @@ TEST_F(MainWindow, DetailsSendsOneRequestAndTheReplyOpensTheView)
     EXPECT_EQ(transport.sent[1], fromHex("0090A9000002 436C 0200 0500 0000 0000"));
     EXPECT_EQ(window.FindSelectedServer()->pendingRequest, PENDING_DETAILS);
 
-    Bytes details = datagram(MSG_GET_INFO, {text(TAG_NAME, "NAS-02"), text(TAG_WORKGROUP, "LAB"),
-                                            field(TAG_VERSION, {0x12, 0x05}),
-                                            field(TAG_IP, {10, 70, 1, 2})});
+    Bytes details =
+        datagram(MSG_GET_INFO, {text(TAG_NAME, "NAS-02"), text(TAG_WORKGROUP, "LAB"),
+                                field(TAG_VERSION, {0x12, 0x05}), field(TAG_IP, {10, 70, 1, 2})});
     const Bytes header = fromHex("0090A9000002 0000 0300 0500");
     std::copy(header.begin(), header.end(), details.begin());
 

@@ -49,8 +49,8 @@ public:
     }
     bool finishedWith(int code)
     {
-        return m_process.waitForFinished(kWaitMs) && m_process.exitStatus() == QProcess::NormalExit &&
-               m_process.exitCode() == code;
+        return m_process.waitForFinished(kWaitMs) &&
+               m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == code;
     }
     QString errors()
     {
@@ -65,8 +65,8 @@ private:
 
 QString runtimeDirectory(const QTemporaryDir& dir)
 {
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return dir.path();
 }
 

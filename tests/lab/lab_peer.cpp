@@ -28,10 +28,10 @@
 #include <optional>
 #include <poll.h>
 #include <random>
-#include <thread>
 #include <set>
 #include <string>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -315,7 +315,8 @@ int noise(int fd, const Options& options, in_addr to)
         } else {
             d.assign(16, 0);
             for (int b = 0; b < 6; ++b)
-                d[b] = kind == 2 ? static_cast<std::uint8_t>(random()) : mac[std::size_t(b) % mac.size()];
+                d[b] = kind == 2 ? static_cast<std::uint8_t>(random())
+                                 : mac[std::size_t(b) % mac.size()];
             const int type = kind == 1 ? 6 + below(65530) : 2 + below(4);
             const int sequence = kind == 2 ? below(10000) : 5000 + below(5000);
             d[8] = std::uint8_t(sequence);

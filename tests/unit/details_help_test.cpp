@@ -38,12 +38,11 @@ std::vector<int> labels(const Bytes& d)
     return out;
 }
 
-const Bytes kStorage = reply({text(TAG_NAME, "NAS-01"), text(TAG_WORKGROUP, "OFFICE"),
-                              field(TAG_VERSION, {0x12, 0x05}),
-                              field(TAG_MAC, {0x00, 0x90, 0xA9, 0x0A, 0xBC, 0xDE}),
-                              field(TAG_IP_MODE, {0x02}), field(TAG_IP, {192, 168, 1, 20}),
-                              field(TAG_NETMASK, {255, 255, 255, 0}),
-                              field(TAG_GATEWAY, {192, 168, 1, 1})});
+const Bytes kStorage =
+    reply({text(TAG_NAME, "NAS-01"), text(TAG_WORKGROUP, "OFFICE"),
+           field(TAG_VERSION, {0x12, 0x05}), field(TAG_MAC, {0x00, 0x90, 0xA9, 0x0A, 0xBC, 0xDE}),
+           field(TAG_IP_MODE, {0x02}), field(TAG_IP, {192, 168, 1, 20}),
+           field(TAG_NETMASK, {255, 255, 255, 0}), field(TAG_GATEWAY, {192, 168, 1, 1})});
 
 Bytes gateway(Bytes wanIp, Bytes lanMac, std::uint8_t wanMode = 2, std::uint8_t lanMode = 1)
 {
@@ -74,11 +73,10 @@ TEST(DetailsRows, GatewayHasSeventeenRowsEvenWithAnEmptyModelValue)
                                            IDS_IP_ADDRESS, IDS_SUBNET_MASK, IDS_GATEWAY, 0,
                                            IDS_LAN_SETTINGS, IDS_MAC_ADDRESS, IDS_CONNECTION_TYPE,
                                            IDS_IP_ADDRESS, IDS_SUBNET_MASK, IDS_GATEWAY}));
-    EXPECT_EQ(values(d), (std::vector<std::string>{"GW", "WG", "2.110", "", "",
-                                                   "00-00-00-00-00-00", "Static", "10.0.0.138",
-                                                   "255.0.0.0", "10.0.0.1", "", "",
-                                                   "00-90-A9-01-02-03", "DHCP", "192.168.0.1",
-                                                   "255.255.255.0", "0.0.0.0"}));
+    EXPECT_EQ(values(d), (std::vector<std::string>{"GW", "WG", "2.110", "", "", "00-00-00-00-00-00",
+                                                   "Static", "10.0.0.138", "255.0.0.0", "10.0.0.1",
+                                                   "", "", "00-90-A9-01-02-03", "DHCP",
+                                                   "192.168.0.1", "255.255.255.0", "0.0.0.0"}));
 }
 
 TEST(DetailsRows, ZeroAddressRules)
@@ -86,7 +84,8 @@ TEST(DetailsRows, ZeroAddressRules)
     Bytes storage = kStorage;
     // Zero the address: mask and gateway follow it to "--".
     const std::size_t ip = storage.size() - 6 * 3 + 2; // TAG_IP value, behind its tag and length
-    std::fill(storage.begin() + static_cast<long>(ip), storage.begin() + static_cast<long>(ip) + 4, 0);
+    std::fill(storage.begin() + static_cast<long>(ip), storage.begin() + static_cast<long>(ip) + 4,
+              0);
     const auto s = values(storage);
     EXPECT_EQ(std::vector<std::string>(s.begin() + 5, s.end()),
               (std::vector<std::string>{"--", "--", "--"}));
@@ -123,8 +122,9 @@ TEST(DetailsRows, ValueFormats)
 
 TEST(DetailsRows, ConnectionTypeStaticIsTranslatedOthersAreFixed)
 {
-    const auto rows = BuildDetailsRows(gateway({1, 2, 3, 4}, {1, 1, 1, 1, 1, 1}, 2, 3).data(),
-                                       static_cast<int>(gateway({1, 2, 3, 4}, {1, 1, 1, 1, 1, 1}, 2, 3).size()), 1252);
+    const auto rows = BuildDetailsRows(
+        gateway({1, 2, 3, 4}, {1, 1, 1, 1, 1, 1}, 2, 3).data(),
+        static_cast<int>(gateway({1, 2, 3, 4}, {1, 1, 1, 1, 1, 1}, 2, 3).size()), 1252);
     EXPECT_EQ(rows[6].valueString, IDS_STATIC);
     EXPECT_EQ(rows[13].valueString, 0);
     EXPECT_EQ(rows[13].value, "PPPoE");
@@ -195,12 +195,26 @@ TEST(HelpChoice, PosixLocaleToWindowsCode)
         const char* posix;
         const char* code;
     } cases[] = {
-        {"fr_FR.UTF-8", "0000040C"}, {"de_CH.UTF-8", "00000807"}, {"pt_BR", "00000416"},
-        {"es_ES.UTF-8", "00000C0A"}, {"es_MX.UTF-8", "0000080A"}, {"zh_TW.UTF-8", "00000404"},
-        {"zh_CN.GB18030", "00000804"}, {"nb_NO.UTF-8", "00000414"}, {"ja_JP.eucJP", "00000411"},
-        {"en_US.UTF-8", "00000409"}, {"de_DE@euro", "00000407"}, {"sv_SE", "0000041D"},
-        {"ru_RU.KOI8-R", "00000419"}, {"pt_PT", "00000816"}, {"de", "00000407"},
-        {"C", ""}, {"POSIX", ""}, {"C.UTF-8", ""}, {"", ""}, {"xx_YY", ""},
+        {"fr_FR.UTF-8", "0000040C"},
+        {"de_CH.UTF-8", "00000807"},
+        {"pt_BR", "00000416"},
+        {"es_ES.UTF-8", "00000C0A"},
+        {"es_MX.UTF-8", "0000080A"},
+        {"zh_TW.UTF-8", "00000404"},
+        {"zh_CN.GB18030", "00000804"},
+        {"nb_NO.UTF-8", "00000414"},
+        {"ja_JP.eucJP", "00000411"},
+        {"en_US.UTF-8", "00000409"},
+        {"de_DE@euro", "00000407"},
+        {"sv_SE", "0000041D"},
+        {"ru_RU.KOI8-R", "00000419"},
+        {"pt_PT", "00000816"},
+        {"de", "00000407"},
+        {"C", ""},
+        {"POSIX", ""},
+        {"C.UTF-8", ""},
+        {"", ""},
+        {"xx_YY", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WindowsLocaleCode(c.posix), c.code) << c.posix;

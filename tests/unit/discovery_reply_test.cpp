@@ -27,8 +27,8 @@ const Case kCases[] = {
     {"longNameCutTo127", join({text(1, std::string(200, 'n')), text(9, "W")}),
      std::string(127, 'n'), "W"},
     {"longestValuesStayInsideTheRecord",
-     join({text(1, std::string(255, 'n')), text(9, std::string(255, 'w'))}),
-     std::string(127, 'n'), std::string(127, 'w')},
+     join({text(1, std::string(255, 'n')), text(9, std::string(255, 'w'))}), std::string(127, 'n'),
+     std::string(127, 'w')},
 };
 
 class DiscoveryReply : public ::testing::TestWithParam<Case>

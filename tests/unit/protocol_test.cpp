@@ -18,7 +18,8 @@ Bytes serialise(const RequestBuilder& builder)
     std::uint8_t payload[kMaxDatagram];
     std::uint8_t datagram[kMaxDatagram];
     const int payloadLength = builder.WritePayload(payload);
-    const int length = BuildDatagram(builder.header, payload, payloadLength, datagram, kMaxDatagram);
+    const int length =
+        BuildDatagram(builder.header, payload, payloadLength, datagram, kMaxDatagram);
     return Bytes(datagram, datagram + length);
 }
 
@@ -39,8 +40,7 @@ struct RequestCase
 };
 
 const RequestCase kRequests[] = {
-    {"discovery", [] { return cleared(MSG_DISCOVER); },
-     "000000000000 0000 0000 0100 0000 0000"},
+    {"discovery", [] { return cleared(MSG_DISCOVER); }, "000000000000 0000 0000 0100 0000 0000"},
     {"loginAdministratorEmptyPassword",
      [] {
          RequestBuilder b = cleared(MSG_LOGIN);
@@ -235,7 +235,9 @@ TEST(Codec, VersionAndMacFormats)
     {
         std::uint8_t first, second;
         const char* text;
-    } cases[] = {{0x20, 0x0A, "2.010"}, {0x12, 0x05, "1.25"}, {0x10, 0x00, "1.00"},
+    } cases[] = {{0x20, 0x0A, "2.010"},
+                 {0x12, 0x05, "1.25"},
+                 {0x10, 0x00, "1.00"},
                  {0xFF, 0xFF, "15.15255"}};
     for (const Case& c : cases)
         EXPECT_EQ(FormatVersion(c.first, c.second), c.text);
@@ -255,7 +257,8 @@ TEST(Codec, TextStopsAtFirstZeroOrValueEnd)
 TEST(Codec, ShortValuesReadAsNotPresent)
 {
     Bytes d(kHeaderSize, 0);
-    const Bytes payload = fromHex("0502 0A00 0803 010203 0201 20 0C06 001122334455 0308 3031303132303236");
+    const Bytes payload =
+        fromHex("0502 0A00 0803 010203 0201 20 0C06 001122334455 0308 3031303132303236");
     d.insert(d.end(), payload.begin(), payload.end());
     const int n = static_cast<int>(d.size());
     EXPECT_FALSE(FindIPv4(d.data(), n, TAG_IP));

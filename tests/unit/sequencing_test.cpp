@@ -46,9 +46,9 @@ TEST(Sequencing, WorkedConfigurationExchange)
         int wire;
         int after;
     } steps[] = {
-        {true, MSG_LOGIN, 2, 2},      {false, MSG_LOGIN, 3, 3},      {true, MSG_GET_CONFIG, 4, 4},
+        {true, MSG_LOGIN, 2, 2},       {false, MSG_LOGIN, 3, 3},     {true, MSG_GET_CONFIG, 4, 4},
         {false, MSG_GET_CONFIG, 5, 5}, {true, MSG_SET_CONFIG, 6, 6}, {false, MSG_SET_CONFIG, 7, 7},
-        {true, MSG_GET_INFO, 8, 8},   {false, MSG_GET_INFO, 9, 9},
+        {true, MSG_GET_INFO, 8, 8},    {false, MSG_GET_INFO, 9, 9},
     };
     for (const Step& s : steps) {
         if (s.request)

@@ -153,21 +153,20 @@ TEST_P(ConfigurationSession, EveryStepReachesTheServer)
     ASSERT_EQ(wizard.waitDialog(0), 0);
     ASSERT_TRUE(waitFor([&] { return requestsFor(log, model.mac).size() == 11; }));
 
-    const std::vector<Request> expected = {
-        {"get-info", 2},    {"login", 4},  {"login", 6},       {"get-config", 8},
-        {"set-config", 10}, {"login", 12}, {"get-config", 14}, {"set-config", 16},
-        {"login", 18},      {"get-config", 20}, {"logout", 22}};
+    const std::vector<Request> expected = {{"get-info", 2},    {"login", 4},       {"login", 6},
+                                           {"get-config", 8},  {"set-config", 10}, {"login", 12},
+                                           {"get-config", 14}, {"set-config", 16}, {"login", 18},
+                                           {"get-config", 20}, {"logout", 22}};
     EXPECT_EQ(requestsFor(log, model.mac), expected);
     EXPECT_EQ(wizard.boxes().size(), 2) << wizard.boxes().join('\n').toStdString();
     EXPECT_TRUE(wizard.quit());
 }
 
-INSTANTIATE_TEST_SUITE_P(ExchangeLab, ConfigurationSession,
-                         ::testing::Values(Model{"storageServer", 0, "02-4B-53-00-00-01",
-                                                 kStorageTemplate},
-                                           Model{"gateway", 1, "02-4B-53-00-00-02",
-                                                 kGatewayTemplate}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    ExchangeLab, ConfigurationSession,
+    ::testing::Values(Model{"storageServer", 0, "02-4B-53-00-00-01", kStorageTemplate},
+                      Model{"gateway", 1, "02-4B-53-00-00-02", kGatewayTemplate}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExchangeLab, AWriteThatIsNeverAnsweredIsReportedOnce)
 {
@@ -235,14 +234,14 @@ TEST(ExchangeLab, AHostileSegmentChangesNothing)
     EXPECT_TRUE(flood.lines().join("").contains("{\"sent\":100000}"));
 
     const long after = wizard.residentKiB();
-    std::printf("resident memory of the wizard: %ld KiB before the flood, %ld KiB after\n",
-                before, after);
+    std::printf("resident memory of the wizard: %ld KiB before the flood, %ld KiB after\n", before,
+                after);
     EXPECT_GT(before, 0);
     EXPECT_LT(after - before, 4096) << "memory must stay flat";
 
     ASSERT_TRUE(waitFor([&] { return requestsFor(log, "02-4B-53-00-00-01").size() == 6; }));
-    const std::vector<Request> expected = {{"login", 2},       {"get-config", 4}, {"set-config", 6},
-                                           {"login", 8},       {"get-config", 10}, {"logout", 12}};
+    const std::vector<Request> expected = {{"login", 2}, {"get-config", 4},  {"set-config", 6},
+                                           {"login", 8}, {"get-config", 10}, {"logout", 12}};
     EXPECT_EQ(requestsFor(log, "02-4B-53-00-00-01"), expected);
     EXPECT_TRUE(wizard.boxes().isEmpty()) << wizard.boxes().join('\n').toStdString();
     EXPECT_TRUE(wizard.quit()) << "the wizard survived";

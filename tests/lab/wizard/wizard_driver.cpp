@@ -41,11 +41,11 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string_view>
-#include <functional>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -188,8 +188,11 @@ private:
 
     void waitDialog(int templateNumber, int timeoutMs)
     {
-        addWait(timeoutMs, [this, templateNumber] { return currentDialog() == templateNumber; },
-                [this] { emitLine({{"dialog", currentDialog()}}); });
+        addWait(
+            timeoutMs, [this, templateNumber] { return currentDialog() == templateNumber; },
+            [this] {
+                emitLine({{"dialog", currentDialog()}});
+            });
     }
 
     struct Wait
@@ -253,14 +256,15 @@ private:
 
     void waitRows(int count, int timeoutMs)
     {
-        addWait(timeoutMs, [this, count] { return list()->GetItemCount() >= count; },
-                [this, count] {
-                    QJsonObject report = rows();
-                    report["timedOut"] = list()->GetItemCount() < count;
-                    report["firstRowMs"] = double(m_firstRowMs);
-                    report["lastRowMs"] = double(m_lastRowMs);
-                    emitLine(report);
-                });
+        addWait(
+            timeoutMs, [this, count] { return list()->GetItemCount() >= count; },
+            [this, count] {
+                QJsonObject report = rows();
+                report["timedOut"] = list()->GetItemCount() < count;
+                report["firstRowMs"] = double(m_firstRowMs);
+                report["lastRowMs"] = double(m_lastRowMs);
+                emitLine(report);
+            });
     }
 
     CMainDlg& m_window;
@@ -304,7 +308,8 @@ int main(int argc, char* argv[])
     ReportingMessageBoxes boxes;
     CMainDlg window(*transport, opener);
     window.SetMessageBoxes(&boxes);
-    window.SetTimerIntervals({parser.value(discoveryMs).toInt(), parser.value(replyWaitMs).toInt()});
+    window.SetTimerIntervals(
+        {parser.value(discoveryMs).toInt(), parser.value(replyWaitMs).toInt()});
     Driver driver(window, boxes);
     QTimer::singleShot(0, &window, [&driver] {
         driver.start();

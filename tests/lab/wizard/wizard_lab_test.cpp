@@ -90,12 +90,12 @@ TEST(WizardLab, AServerAnsweringAfterTheWindowClosedIsNotListed)
     const QString devices = dir.filePath("devices.json");
     QFile file(devices);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const QString json = QString(R"({"devices":[
+    const QString json =
+        QString(R"({"devices":[
         {"kind":"storage","address":"%1","mac":"02-4B-53-00-00-01","name":"PROMPT"},
         {"kind":"storage","address":"%2","mac":"02-4B-53-00-00-02","name":"LATE",
          "faults":{"delayMs":3000}}]})")
-                             .arg(QString::fromStdString(addresses[0]),
-                                  QString::fromStdString(addresses[1]));
+            .arg(QString::fromStdString(addresses[0]), QString::fromStdString(addresses[1]));
     file.write(json.toUtf8());
     file.close();
     const QString log = dir.filePath("sim.log");

@@ -103,9 +103,7 @@ public:
 
     bool waitBox(const QString& text)
     {
-        return waitFor([&] {
-            return boxes().filter(text).size() > 0;
-        });
+        return waitFor([&] { return boxes().filter(text).size() > 0; });
     }
 
     long residentKiB()
