@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Case
@@ -19,6 +21,12 @@ struct Case
     const char* wanTypeShown;
     const char* wanHeading;
 };
+
+// Test names say which case, not its bytes.
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const Case kCases[] = {
     {"germanStatic", Language::German, 2, "Statisch", "WAN-Einstellungen"},

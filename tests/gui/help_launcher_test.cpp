@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 
 namespace {
@@ -19,6 +21,12 @@ struct Case
     const char* lang;
     const char* opened;
 };
+
+// Test names say which case, not its bytes.
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const Case kCases[] = {
     {"frenchWithItsFile", "", "fr_FR.UTF-8", "fre_harrier.html"},

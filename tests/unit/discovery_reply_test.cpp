@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 namespace {
@@ -15,6 +17,12 @@ struct Case
     std::string expectedName;
     std::string expectedWorkgroup;
 };
+
+// Test names say which case, not its bytes.
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const Case kCases[] = {
     {"nameThenWorkgroup", join({text(1, "NAS-01"), text(9, "OFFICE")}), "NAS-01", "OFFICE"},

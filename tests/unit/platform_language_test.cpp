@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Case
@@ -11,6 +13,12 @@ struct Case
     LocaleSettings settings; // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
     Language expected;
 };
+
+// Test names say which case, not its bytes.
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const Case kCases[] = {
     {"germanFromLang", {"", "", "", "de_DE.UTF-8"}, Language::German},

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -38,6 +40,12 @@ struct RequestCase
     RequestBuilder (*build)();
     const char* hex;
 };
+
+// Test names say which case, not its bytes.
+void PrintTo(const RequestCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const RequestCase kRequests[] = {
     {"discovery", [] { return cleared(MSG_DISCOVER); }, "000000000000 0000 0000 0100 0000 0000"},
@@ -152,6 +160,12 @@ struct LookupCase
     bool found;
     const char* valueHex;
 };
+
+// Test names say which case, not its bytes.
+void PrintTo(const LookupCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const LookupCase kLookups[] = {
     {"emptyPayloadFindsNothing", "", TAG_NAME, false, ""},

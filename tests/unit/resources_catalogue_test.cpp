@@ -15,8 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <set>
+
+// Test names say which language, not its bytes.
+void PrintTo(const LanguageInfo& info, std::ostream* out)
+{
+    *out << info.name;
+}
 
 namespace {
 

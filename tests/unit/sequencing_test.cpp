@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 
 namespace {
@@ -114,6 +116,12 @@ struct AcceptCase
     bool accepted;
     int sequenceAfter; // entry started at 2 (one request sent)
 };
+
+// Test names say which case, not its bytes.
+void PrintTo(const AcceptCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const AcceptCase kAcceptCases[] = {
     {"expectedReply", true, reply(MSG_LOGIN, 3), true, 3},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct NameCase
@@ -13,6 +15,12 @@ struct NameCase
     int codePage;
     bool valid;
 };
+
+// Test names say which case, not its bytes.
+void PrintTo(const NameCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const NameCase kNames[] = {
     {"letterThenDigit", "a1", 1252, true},

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -89,6 +91,12 @@ struct Model
     const char* mac;
     int settingsTemplate;
 };
+
+// Test names say which case, not its bytes.
+void PrintTo(const Model& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ConfigurationSession : public ::testing::TestWithParam<Model>
 {

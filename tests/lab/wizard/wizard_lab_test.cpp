@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 namespace {
@@ -34,6 +36,12 @@ struct Case
     bool wizardDefaultRoute;
     int devices;
 };
+
+// Test names say which case, not its bytes.
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class Discovery : public ::testing::TestWithParam<Case>
 {
