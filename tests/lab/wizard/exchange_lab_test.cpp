@@ -245,7 +245,11 @@ TEST(ExchangeLab, AHostileSegmentChangesNothing)
     std::printf("resident memory of the wizard: %ld KiB before the flood, %ld KiB after\n", before,
                 after);
     EXPECT_GT(before, 0);
+#ifndef __SANITIZE_ADDRESS__
+    // Under AddressSanitizer freed memory waits in quarantine, so the figure grows by design;
+    // there the leak check at the wizard's exit guards instead.
     EXPECT_LT(after - before, 4096) << "memory must stay flat";
+#endif
 
     ASSERT_TRUE(waitFor([&] { return requestsFor(log, "02-4B-53-00-00-01").size() == 6; }));
     const std::vector<Request> expected = {{"login", 2}, {"get-config", 4},  {"set-config", 6},
