@@ -27,6 +27,12 @@ public:
     bool Open(QObject* notifyWindow) override;
     bool IsUsable() const override { return true; }
     int SendBroadcast(const std::uint8_t* buffer, int length) override;
+    // The simulated segment is one network that never goes away.
+    bool SendToServer(unsigned, const std::uint8_t* buffer, int length) override
+    {
+        SendBroadcast(buffer, length);
+        return true;
+    }
 
     const SimSegment& segment() const { return m_segment; }
 

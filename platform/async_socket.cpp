@@ -35,6 +35,9 @@ bool CAsyncSocket::Create(std::uint16_t port)
     local.sin_family = AF_INET;
     local.sin_port = htons(port);
     local.sin_addr.s_addr = htonl(INADDR_ANY);
+    // The arrival interface of every datagram tells which network a server is on.
+    const int on = 1;
+    ::setsockopt(m_fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof on);
     const bool bound = ::bind(m_fd, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0;
     if (!bound)
         m_lastError = errno;
@@ -79,15 +82,34 @@ void CAsyncSocket::Close()
     }
 }
 
-int CAsyncSocket::ReceiveFrom(void* buffer, int capacity, std::uint32_t& sender)
+int CAsyncSocket::ReceiveFrom(void* buffer, int capacity, std::uint32_t& sender,
+                              unsigned* interfaceIndex)
 {
     sockaddr_in from{};
-    socklen_t fromLength = sizeof from;
+    iovec data{buffer, static_cast<std::size_t>(capacity)};
+    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+    msghdr message{};
+    message.msg_name = &from;
+    message.msg_namelen = sizeof from;
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
     // MSG_TRUNC makes the kernel report a datagram's real length, so an oversized one is
     // recognised instead of being passed on cut.
-    const ssize_t n = ::recvfrom(m_fd, buffer, static_cast<std::size_t>(capacity), MSG_TRUNC,
-                                 reinterpret_cast<sockaddr*>(&from), &fromLength);
+    const ssize_t n = ::recvmsg(m_fd, &message, MSG_TRUNC);
     sender = from.sin_addr.s_addr;
+    if (interfaceIndex) {
+        *interfaceIndex = 0;
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message); n >= 0 && header;
+             header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
+                in_pktinfo info{};
+                std::memcpy(&info, CMSG_DATA(header), sizeof info);
+                *interfaceIndex = static_cast<unsigned>(info.ipi_ifindex);
+            }
+        }
+    }
     if (n < 0) {
         m_lastError = errno;
         if (m_lastError == EAGAIN || m_lastError == EWOULDBLOCK)

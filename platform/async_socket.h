@@ -24,8 +24,10 @@ public:
     void Close();
 
     // Reads one datagram. Returns its length, or -1 on failure, which includes a datagram longer
-    // than `capacity` (consumed, not cut). `sender` is the IPv4 source in network byte order.
-    int ReceiveFrom(void* buffer, int capacity, std::uint32_t& sender);
+    // than `capacity` (consumed, not cut). `sender` is the IPv4 source in network byte order;
+    // `interfaceIndex`, when given, the interface it arrived on (0 when the kernel did not say).
+    int ReceiveFrom(void* buffer, int capacity, std::uint32_t& sender,
+                    unsigned* interfaceIndex = nullptr);
     // Sends one datagram to `address`:`port` (network byte order address). A non-zero
     // `interfaceIndex` chooses the outgoing interface, which a limited broadcast needs.
     int SendTo(const void* buffer, int length, std::uint32_t address, std::uint16_t port,

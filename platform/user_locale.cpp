@@ -65,5 +65,9 @@ WireCodePage CurrentCodePage()
             return *page;
         }
     }
-    return *WireCodePage::Open("CP1252");
+    // Start-up has made sure one of these converts; ISO-8859-1 is built into iconv.
+    if (auto page = WireCodePage::Open("CP1252")) {
+        return *page;
+    }
+    return *WireCodePage::Open("ISO-8859-1");
 }

@@ -52,6 +52,8 @@ bool CDeviceSocket::Open(QObject* notifyWindow)
 
 int CDeviceSocket::SendBroadcast(const std::uint8_t* buffer, int length)
 {
+    if (!m_usable)
+        return -1;
     const std::uint32_t limitedBroadcast = htonl(INADDR_BROADCAST);
     // Taken anew on every send, so an address that arrived later (DHCP) is filtered too.
     GetLocalAddresses(m_localAddresses);
@@ -78,6 +80,26 @@ int CDeviceSocket::SendBroadcast(const std::uint8_t* buffer, int length)
     return result;
 }
 
+bool CDeviceSocket::SendToServer(unsigned interfaceIndex, const std::uint8_t* buffer, int length)
+{
+    GetLocalAddresses(m_localAddresses);
+    const std::vector<LocalInterface> interfaces = ListIPv4Interfaces();
+    const bool present =
+        interfaceIndex != 0 &&
+        std::any_of(interfaces.begin(), interfaces.end(), [interfaceIndex](const auto& interface) {
+            return interface.index == interfaceIndex && IsBroadcastInterface(interface);
+        });
+    if (!present)
+        return false;
+    // The port's owner is told by the window; a request still never leaves without it.
+    if (!m_usable)
+        return true;
+    if (SendTo(buffer, length, htonl(INADDR_BROADCAST), m_port, interfaceIndex) < 0)
+        qCDebug(lcTransport) << "send on interface" << interfaceIndex
+                             << "failed:" << std::strerror(LastError());
+    return true;
+}
+
 bool CDeviceSocket::isOwnAddress(std::uint32_t networkOrderAddress) const
 {
     return std::find(m_localAddresses.begin(), m_localAddresses.end(), networkOrderAddress) !=
@@ -88,7 +110,8 @@ void CDeviceSocket::OnReceive(int)
 {
     std::uint8_t buffer[kMaxDatagram];
     std::uint32_t sender = 0;
-    const int received = ReceiveFrom(buffer, sizeof buffer, sender);
+    unsigned interfaceIndex = 0;
+    const int received = ReceiveFrom(buffer, sizeof buffer, sender, &interfaceIndex);
     // Replies are broadcast too, so our own requests come back; drop them by sender first.
     if (isOwnAddress(sender))
         return;
@@ -98,6 +121,7 @@ void CDeviceSocket::OnReceive(int)
     auto record = std::make_unique<ReceivedDatagram>();
     record->source = ntohl(sender);
     record->length = received;
+    record->interfaceIndex = interfaceIndex;
     std::memcpy(record->data, buffer, static_cast<std::size_t>(received));
     if (m_notifyWindow)
         PostRecord(m_notifyWindow, WM_DEVICE_REPLY, std::move(record));

@@ -12,7 +12,13 @@ class DeviceTransport
 public:
     virtual ~DeviceTransport() = default;
     // False when requests cannot leave or replies cannot arrive (port in use, no network).
+    // Called again, it tries again.
     virtual bool Open(QObject* notifyWindow) = 0;
     virtual bool IsUsable() const = 0;
+    // Discovery: one copy on every interface that can broadcast.
     virtual int SendBroadcast(const std::uint8_t* buffer, int length) = 0;
+    // A request to one server, which may carry credentials: one copy, only on the interface its
+    // discovery reply arrived on. False, with nothing sent, when that interface is gone or has
+    // no IPv4 address any more.
+    virtual bool SendToServer(unsigned interfaceIndex, const std::uint8_t* buffer, int length) = 0;
 };

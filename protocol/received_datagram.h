@@ -12,5 +12,6 @@ struct ReceivedDatagram
 {
     std::uint32_t source = 0;             // sender's IPv4 address, host order
     std::int32_t length = 0;              // 16 to 1024
+    std::uint32_t interfaceIndex = 0;     // the interface it arrived on; 0 when unknown
     std::uint8_t data[kMaxDatagram] = {}; // zero behind `length`
 };

@@ -51,6 +51,8 @@ constexpr int IDS_NULL_USER_NAME = 135;
 constexpr int IDS_WAN_SETTINGS = 136;
 constexpr int IDS_LAN_SETTINGS = 137;
 constexpr int IDS_PORT_UNUSABLE = 138;
+constexpr int IDS_INTERFACE_GONE = 139;
+constexpr int IDS_SETTINGS_INCOMPLETE = 140;
 constexpr int IDS_FIELD_TOO_LONG = 61716; // "%1" is the field's limit
 
 // Controls. Identifiers repeat across templates (1026 is the server list in the main window
@@ -98,3 +100,4 @@ constexpr int IDC_DETAILS_LIST = 1030;
 // Timers of the main window.
 constexpr int IDT_DISCOVERY = 100;
 constexpr int IDT_REPLY_WAIT = 101;
+constexpr int IDT_REQUEST_WAIT = 102;

@@ -84,6 +84,16 @@ const std::vector<StringEntry> kTable = {
                         "Port 8097 is in use by another program or the network cannot be used, "
                         "so no servers can be found.",
                         "138")},
+    {IDS_INTERFACE_GONE,
+     QT_TRANSLATE_NOOP3("StringTable",
+                        "The network on which this server was found is no longer connected. "
+                        "Press Refresh to search again.",
+                        "139")},
+    {IDS_SETTINGS_INCOMPLETE,
+     QT_TRANSLATE_NOOP3("StringTable",
+                        "The server's settings could not be read completely, so nothing was "
+                        "changed. Please try again.",
+                        "140")},
     {IDS_FIELD_TOO_LONG,
      QT_TRANSLATE_NOOP3("StringTable", "Please enter no more than %1 characters.", "61716")},
 };

@@ -10,25 +10,29 @@
 
 namespace {
 
-template <typename Value> void assign(Value& member, const std::optional<Value>& found)
+template <typename Value> bool assign(Value& member, const std::optional<Value>& found)
 {
     if (found)
         member = *found;
+    return found.has_value();
 }
 
 // Date "MMDDYYYY" and time "hhmmss" into the six clock texts.
-void loadClock(CSettingsDlg& dialog, const std::uint8_t* reply, int length)
+bool loadClock(CSettingsDlg& dialog, const std::uint8_t* reply, int length)
 {
-    if (const auto date = FindFixed(reply, length, TAG_DATE, kDateWidth)) {
+    const auto date = FindFixed(reply, length, TAG_DATE, kDateWidth);
+    if (date) {
         dialog.month = date->substr(0, 2);
         dialog.day = date->substr(2, 2);
         dialog.year = date->substr(4, 4);
     }
-    if (const auto time = FindFixed(reply, length, TAG_TIME, kTimeWidth)) {
+    const auto time = FindFixed(reply, length, TAG_TIME, kTimeWidth);
+    if (time) {
         dialog.hour = time->substr(0, 2);
         dialog.minute = time->substr(2, 2);
         dialog.second = time->substr(4, 2);
     }
+    return date && time;
 }
 
 // The first `width` characters of `text`; the normalised texts always have that many.
@@ -57,37 +61,41 @@ constexpr std::uint8_t kModeFixed = 2;
 
 } // namespace
 
-void LoadStorageReply(CServerConfigDlg& dialog, const std::uint8_t* reply, int length)
+bool LoadStorageReply(CServerConfigDlg& dialog, const std::uint8_t* reply, int length)
 {
-    assign(dialog.name, FindText(reply, length, TAG_NAME));
-    loadClock(dialog, reply, length);
+    bool complete = assign(dialog.name, FindText(reply, length, TAG_NAME));
+    complete &= loadClock(dialog, reply, length);
     // Storage servers report 0 for a fixed address and anything else for DHCP.
-    if (const auto mode = FindByte(reply, length, TAG_IP_MODE))
+    const auto mode = FindByte(reply, length, TAG_IP_MODE);
+    if (mode)
         dialog.ipMode = *mode == 0 ? kModeFixed : kModeDhcp;
-    assign(dialog.ipAddress, FindIPv4(reply, length, TAG_IP));
-    assign(dialog.subnetMask, FindIPv4(reply, length, TAG_NETMASK));
-    assign(dialog.gateway, FindIPv4(reply, length, TAG_GATEWAY));
+    complete &= mode.has_value();
+    complete &= assign(dialog.ipAddress, FindIPv4(reply, length, TAG_IP));
+    complete &= assign(dialog.subnetMask, FindIPv4(reply, length, TAG_NETMASK));
+    complete &= assign(dialog.gateway, FindIPv4(reply, length, TAG_GATEWAY));
+    return complete;
 }
 
-void LoadGatewayReply(CGatewayConfigDlg& dialog, const std::uint8_t* reply, int length)
+bool LoadGatewayReply(CGatewayConfigDlg& dialog, const std::uint8_t* reply, int length)
 {
-    assign(dialog.name, FindText(reply, length, TAG_NAME));
-    loadClock(dialog, reply, length);
-    assign(dialog.wanMode, FindByte(reply, length, TAG_IP_MODE));
-    assign(dialog.pppoeUser, FindText(reply, length, TAG_PPPOE_USER));
-    assign(dialog.pppoePassword, FindText(reply, length, TAG_PPPOE_PASSWORD));
-    assign(dialog.pptpServer, FindIPv4(reply, length, TAG_PPTP_SERVER));
-    assign(dialog.pptpUser, FindText(reply, length, TAG_PPTP_USER));
-    assign(dialog.pptpPassword, FindText(reply, length, TAG_PPTP_PASSWORD));
-    assign(dialog.wanAddress, FindIPv4(reply, length, TAG_IP));
-    assign(dialog.wanNetmask, FindIPv4(reply, length, TAG_NETMASK));
-    assign(dialog.wanGateway, FindIPv4(reply, length, TAG_GATEWAY));
-    assign(dialog.lanAddress, FindIPv4(reply, length, TAG_LAN_IP));
-    assign(dialog.lanNetmask, FindIPv4(reply, length, TAG_LAN_NETMASK));
-    assign(dialog.lanGateway, FindIPv4(reply, length, TAG_LAN_GATEWAY));
-    assign(dialog.dhcpServerEnabled, FindByte(reply, length, TAG_DHCPD_ENABLE));
-    assign(dialog.dhcpStart, FindIPv4(reply, length, TAG_DHCPD_START));
-    assign(dialog.dhcpEnd, FindIPv4(reply, length, TAG_DHCPD_END));
+    bool complete = assign(dialog.name, FindText(reply, length, TAG_NAME));
+    complete &= loadClock(dialog, reply, length);
+    complete &= assign(dialog.wanMode, FindByte(reply, length, TAG_IP_MODE));
+    complete &= assign(dialog.pppoeUser, FindText(reply, length, TAG_PPPOE_USER));
+    complete &= assign(dialog.pppoePassword, FindText(reply, length, TAG_PPPOE_PASSWORD));
+    complete &= assign(dialog.pptpServer, FindIPv4(reply, length, TAG_PPTP_SERVER));
+    complete &= assign(dialog.pptpUser, FindText(reply, length, TAG_PPTP_USER));
+    complete &= assign(dialog.pptpPassword, FindText(reply, length, TAG_PPTP_PASSWORD));
+    complete &= assign(dialog.wanAddress, FindIPv4(reply, length, TAG_IP));
+    complete &= assign(dialog.wanNetmask, FindIPv4(reply, length, TAG_NETMASK));
+    complete &= assign(dialog.wanGateway, FindIPv4(reply, length, TAG_GATEWAY));
+    complete &= assign(dialog.lanAddress, FindIPv4(reply, length, TAG_LAN_IP));
+    complete &= assign(dialog.lanNetmask, FindIPv4(reply, length, TAG_LAN_NETMASK));
+    complete &= assign(dialog.lanGateway, FindIPv4(reply, length, TAG_LAN_GATEWAY));
+    complete &= assign(dialog.dhcpServerEnabled, FindByte(reply, length, TAG_DHCPD_ENABLE));
+    complete &= assign(dialog.dhcpStart, FindIPv4(reply, length, TAG_DHCPD_START));
+    complete &= assign(dialog.dhcpEnd, FindIPv4(reply, length, TAG_DHCPD_END));
+    return complete;
 }
 
 void PushStorageWrite(RequestBuilder& request, const CServerConfigDlg& dialog, std::uint8_t restart)

@@ -10,9 +10,10 @@
 class CGatewayConfigDlg;
 class CServerConfigDlg;
 
-// A tag the reply lacks leaves its member as it was: empty, or the address 0.0.0.0.
-void LoadStorageReply(CServerConfigDlg& dialog, const std::uint8_t* reply, int length);
-void LoadGatewayReply(CGatewayConfigDlg& dialog, const std::uint8_t* reply, int length);
+// False when the reply lacks a field, or holds one shorter than its width: such a reply must
+// not open the dialog, since every write sends every field and would blank what was not read.
+bool LoadStorageReply(CServerConfigDlg& dialog, const std::uint8_t* reply, int length);
+bool LoadGatewayReply(CGatewayConfigDlg& dialog, const std::uint8_t* reply, int length);
 
 // The entries of a write, in the order the servers expect; the date and time only when the
 // dialog raised writeWithoutRestart.

@@ -102,13 +102,7 @@ bool CMainDlg::OnInitDialog()
     help->setContext(Qt::ApplicationShortcut);
     connect(help, &QShortcut::activated, this, [this] { m_help.OnHelpIndex(); });
 
-    // Without the port nothing can be found: say so once the window is up, rather than show an
-    // empty list that reads as "no servers".
-    if (!m_transport.Open(this)) {
-        QTimer::singleShot(0, this, [this] {
-            MessageBox(LoadString(IDS_PORT_UNUSABLE), LoadString(IDS_WARNING));
-        });
-    }
+    m_transport.Open(this);
     m_discoveryRequest.Clear();
     OnRefresh();
 
@@ -152,7 +146,15 @@ void CMainDlg::OnRefresh()
     EnableDlgItem(IDC_CONFIGURE, false);
     EnableDlgItem(IDC_DETAILS, false);
     m_serverList->DeleteAllItems();
+    StopWaiting();
     ClearServers();
+    // Without the port nothing can be found: say so once the window is up, rather than show an
+    // empty list that reads as "no servers". The other program may have let go of it since.
+    if (!m_transport.IsUsable() && !m_transport.Open(this)) {
+        QTimer::singleShot(0, this, [this] {
+            MessageBox(LoadString(IDS_PORT_UNUSABLE), LoadString(IDS_WARNING));
+        });
+    }
     SendRequest(m_discoveryRequest, MSG_DISCOVER);
     SetTimer(IDT_DISCOVERY, m_intervals.discoveryMs);
     m_discoveryOpen = 1;
@@ -160,14 +162,42 @@ void CMainDlg::OnRefresh()
 
 bool CMainDlg::SendRequest(RequestBuilder& builder, std::uint16_t type)
 {
-    PrepareRequestHeader(builder.header, FindSelectedServer(), type);
+    ServerEntry* selected = FindSelectedServer();
+    if (type != MSG_DISCOVER)
+        StopWaiting();
+    // From a port that is not ours a request would leave from a random one, credentials and
+    // all; and only discovery may go out without a server to name.
+    if (!m_transport.IsUsable() || (type != MSG_DISCOVER && !selected))
+        return false;
+
+    const int sequenceBefore = selected ? selected->sequence : 0;
+    PrepareRequestHeader(builder.header, selected, type);
     std::uint8_t payload[kMaxDatagram];
     std::uint8_t datagram[kMaxDatagram];
     const int payloadLength = builder.WritePayload(payload);
     const int length =
         BuildDatagram(builder.header, payload, payloadLength, datagram, kMaxDatagram);
-    m_transport.SendBroadcast(datagram, length);
+    if (type == MSG_DISCOVER) {
+        m_transport.SendBroadcast(datagram, length);
+        return true;
+    }
+    // Requests to a server stay on the network where it answered.
+    if (!m_transport.SendToServer(selected->interfaceIndex, datagram, length)) {
+        selected->sequence = sequenceBefore;
+        MessageBox(LoadString(IDS_INTERFACE_GONE), LoadString(IDS_WARNING));
+        return false;
+    }
+    m_awaited = AwaitedReply{selected, type, builder.header.sequence};
+    // The write has a wait of its own; a logout's reply is only awaited to keep the numbering.
+    if (type == MSG_LOGIN || type == MSG_GET_CONFIG || type == MSG_GET_INFO)
+        SetTimer(IDT_REQUEST_WAIT, m_intervals.requestWaitMs);
     return true;
+}
+
+void CMainDlg::StopWaiting()
+{
+    m_awaited.reset();
+    KillTimer(IDT_REQUEST_WAIT);
 }
 
 bool CMainDlg::AcceptReply(const MessageHeader& header)
@@ -175,10 +205,13 @@ bool CMainDlg::AcceptReply(const MessageHeader& header)
     return ::AcceptReply(header, FindSelectedServer());
 }
 
-void CMainDlg::AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMaxDatagram])
+void CMainDlg::AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMaxDatagram],
+                         std::uint32_t interfaceIndex)
 {
-    if (!m_servers.AddServer(address, reply))
+    ServerEntry* entry = m_servers.AddServer(address, reply);
+    if (!entry)
         return;
+    entry->interfaceIndex = interfaceIndex;
     const DiscoveryTexts texts = ReadDiscoveryReply(reply);
     const WireCodePage codePage = CurrentCodePage();
     const int row = m_serverList->GetItemCount();
@@ -229,6 +262,8 @@ void CMainDlg::OnTimer(int id)
         m_discoveryOpen = 0;
     if (id == IDT_REPLY_WAIT)
         OnReplyWaitOver();
+    if (id == IDT_REQUEST_WAIT)
+        OnRequestWaitOver();
     KillTimer(id);
 }
 
@@ -249,13 +284,16 @@ void CMainDlg::DispatchReply(const ReceivedDatagram& reply)
 {
     MessageHeader header;
     std::memcpy(&header, reply.data, sizeof header);
-    if (!AcceptReply(header))
-        return;
-    switch (header.type) {
-    case MSG_DISCOVER:
+    const ReplyVerdict verdict = JudgeReply(header, FindSelectedServer(), m_awaited);
+    if (verdict == ReplyVerdict::Discovery) {
         if (m_discoveryOpen)
-            AddServer(reply.source, reply.data);
-        break;
+            AddServer(reply.source, reply.data, reply.interfaceIndex);
+        return;
+    }
+    if (verdict == ReplyVerdict::Drop)
+        return;
+    KillTimer(IDT_REQUEST_WAIT);
+    switch (header.type) {
     case MSG_GET_CONFIG:
         OnConfigurationReply(reply);
         break;
@@ -266,7 +304,7 @@ void CMainDlg::DispatchReply(const ReceivedDatagram& reply)
         OnWriteReply(header);
         break;
     case MSG_GET_INFO: {
-        // Every accepted details reply opens the view; the reply outlives its modal run.
+        // The reply outlives the view's modal run.
         CDetailsDlg details(reply.data, reply.length, this);
         details.SetMessageBoxes(&messageBoxes());
         details.DoModal();
@@ -307,6 +345,7 @@ void CMainDlg::done(int result)
     // The window goes away with the modal run; so do the timers and the server entries.
     KillTimer(IDT_DISCOVERY);
     KillTimer(IDT_REPLY_WAIT);
+    StopWaiting();
     CDialog::done(result);
     ClearServers();
 }

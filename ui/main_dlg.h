@@ -8,20 +8,24 @@
 #include "protocol/device_transport.h"
 #include "protocol/received_datagram.h"
 #include "protocol/request_builder.h"
+#include "sequencing.h"
 #include "server_list.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CListCtrl;
 class CSettingsDlg;
 class UrlOpener;
 
-// How long the discovery window stays open and how long a write result is awaited.
+// How long the discovery window stays open, how long a write result is awaited, and how long
+// the reply to a login, read or details request.
 struct MainTimerIntervals
 {
     int discoveryMs = 60'000;
     int replyWaitMs = 120'000;
+    int requestWaitMs = 10'000;
 };
 
 class CMainDlg : public CDialog
@@ -33,11 +37,12 @@ public:
     CMainDlg(DeviceTransport& transport, UrlOpener& opener, QWidget* owner = nullptr);
     ~CMainDlg() override;
 
-    // Request numbering and acceptance for the selected server.
+    // Request numbering and acceptance for the selected server. False when nothing was sent.
     bool SendRequest(RequestBuilder& builder, std::uint16_t type);
     bool AcceptReply(const MessageHeader& header);
 
-    void AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMaxDatagram]);
+    void AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMaxDatagram],
+                   std::uint32_t interfaceIndex = 0);
     ServerEntry* FindSelectedServer() const { return m_servers.FindSelectedServer(); }
     void SelectServerByRow(int row) { m_servers.SelectServerByRow(row); }
     void ClearServers() { m_servers.ClearServers(); }
@@ -74,6 +79,11 @@ private:
     void OnConfigurationReply(const ReceivedDatagram& reply);
     void OnWriteReply(const MessageHeader& header);
     void OnReplyWaitOver();
+    void OnRequestWaitOver();
+    // Ends the wait for a reply: the user started something else, or the list was emptied.
+    void StopWaiting();
+    // Logout and a message for a configuration reply that lacks a field.
+    void RefuseIncompleteSettings();
     // After a confirmed settings dialog: the restart question, then the write; or a logout
     // when nothing changed.
     void WriteSettings(const CSettingsDlg& settings,
@@ -87,5 +97,7 @@ private:
     ServerList m_servers;
     int m_setConfigReplied = 0;
     int m_discoveryOpen = 0;
+    // The one request whose reply may be acted on.
+    std::optional<AwaitedReply> m_awaited;
     CListCtrl* m_serverList = nullptr;
 };

@@ -46,7 +46,10 @@ void CMainDlg::OnConfigurationReply(const ReceivedDatagram& reply)
     if (HasTag(reply.data, reply.length, TAG_GATEWAY_MODEL)) {
         CGatewayConfigDlg settings(this);
         settings.SetMessageBoxes(&messageBoxes());
-        LoadGatewayReply(settings, reply.data, reply.length);
+        if (!LoadGatewayReply(settings, reply.data, reply.length)) {
+            RefuseIncompleteSettings();
+            return;
+        }
         if (settings.DoModal() == IDOK)
             WriteSettings(settings, [&settings](RequestBuilder& request, std::uint8_t restart) {
                 PushGatewayWrite(request, settings, restart);
@@ -54,7 +57,10 @@ void CMainDlg::OnConfigurationReply(const ReceivedDatagram& reply)
     } else {
         CServerConfigDlg settings(this);
         settings.SetMessageBoxes(&messageBoxes());
-        LoadStorageReply(settings, reply.data, reply.length);
+        if (!LoadStorageReply(settings, reply.data, reply.length)) {
+            RefuseIncompleteSettings();
+            return;
+        }
         if (settings.DoModal() == IDOK)
             WriteSettings(settings, [&settings](RequestBuilder& request, std::uint8_t restart) {
                 PushStorageWrite(request, settings, restart);
@@ -80,7 +86,17 @@ void CMainDlg::WriteSettings(const CSettingsDlg& settings,
     push(request, restart);
     SetTimer(IDT_REPLY_WAIT, m_intervals.replyWaitMs);
     m_setConfigReplied = 0;
-    SendRequest(request, MSG_SET_CONFIG);
+    if (!SendRequest(request, MSG_SET_CONFIG))
+        KillTimer(IDT_REPLY_WAIT); // nothing left, so nothing to wait for
+}
+
+void CMainDlg::RefuseIncompleteSettings()
+{
+    // End the administrator's session first, so the server is free while the message shows.
+    RequestBuilder request;
+    request.Clear();
+    SendRequest(request, MSG_LOGOUT);
+    MessageBox(LoadString(IDS_SETTINGS_INCOMPLETE), LoadString(IDS_WARNING));
 }
 
 void CMainDlg::OnWriteReply(const MessageHeader& header)
@@ -91,6 +107,13 @@ void CMainDlg::OnWriteReply(const MessageHeader& header)
         MessageBox(LoadString(IDS_SETUP_IN_USE), LoadString(IDS_WARNING));
     else if (header.status == STATUS_WRITE_FAILED)
         MessageBox(LoadString(IDS_WRITE_FAILED), LoadString(IDS_WARNING));
+}
+
+void CMainDlg::OnRequestWaitOver()
+{
+    // Given up before the message shows: a reply that comes late opens nothing.
+    StopWaiting();
+    MessageBox(LoadString(IDS_SERVER_DISCONNECTED), LoadString(IDS_WARNING));
 }
 
 void CMainDlg::OnReplyWaitOver()

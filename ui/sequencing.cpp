@@ -32,3 +32,17 @@ bool AcceptReply(const MessageHeader& header, ServerEntry* selected)
     selected->sequence = sequence;
     return true;
 }
+
+ReplyVerdict JudgeReply(const MessageHeader& header, ServerEntry* selected,
+                        std::optional<AwaitedReply>& awaited)
+{
+    if (header.type == MSG_DISCOVER)
+        return ReplyVerdict::Discovery;
+    if (!selected || !awaited || awaited->server != selected || awaited->type != header.type ||
+        header.sequence != (awaited->sequence + 1) % kSequenceModulus)
+        return ReplyVerdict::Drop;
+    if (!AcceptReply(header, selected))
+        return ReplyVerdict::Drop;
+    awaited.reset();
+    return ReplyVerdict::Act;
+}

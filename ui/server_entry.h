@@ -12,6 +12,8 @@ struct ServerEntry
     std::int32_t selected = 0;
     std::uint32_t address = 0; // host order
     std::uint8_t mac[6] = {};
+    // Where its discovery reply arrived: requests to it leave by this interface only.
+    std::uint32_t interfaceIndex = 0;
 };
 
 constexpr std::int32_t PENDING_CONFIGURE = 4;

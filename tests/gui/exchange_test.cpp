@@ -62,6 +62,7 @@ int sequenceOf(const Bytes& d)
 
 const std::uint8_t kMac[6] = {0x00, 0x90, 0xA9, 0x00, 0x00, 0x01};
 constexpr std::uint32_t kServer = 0x0A460101;
+constexpr unsigned kInterface = 7; // where the server's discovery reply arrived
 
 const Bytes kStorageClock = join({text(TAG_DATE, "01152026"), text(TAG_TIME, "103000")});
 
@@ -100,21 +101,28 @@ protected:
         Bytes discovery =
             datagram(MSG_DISCOVER, {text(TAG_NAME, "NAS-01"), text(TAG_WORKGROUP, "W")});
         std::copy(kMac, kMac + 6, discovery.begin());
-        transport.deliver(kServer, discovery);
+        transport.deliver(kServer, discovery, kInterface);
         CListCtrl* list = window.GetListCtrl(IDC_SERVER_LIST);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(0, 0)).center());
         ASSERT_TRUE(window.FindSelectedServer());
         transport.sent.clear();
+        transport.sentOn.clear();
     }
 
     // The selected server's answer to the last request.
     void reply(std::uint16_t type, std::uint16_t status, const Bytes& payload = {})
     {
         ASSERT_FALSE(transport.sent.empty());
+        replyNumbered((sequenceOf(transport.sent.back()) + 1) % 10000, type, status, payload);
+    }
+
+    // A reply in the server's name with any number: the server's, or a forger's on the segment.
+    void replyNumbered(int sequence, std::uint16_t type, std::uint16_t status,
+                       const Bytes& payload = {})
+    {
         Bytes d(kHeaderSize, 0);
         std::copy(kMac, kMac + 6, d.begin());
-        const int sequence = (sequenceOf(transport.sent.back()) + 1) % 10000;
         d[8] = std::uint8_t(sequence);
         d[9] = std::uint8_t(sequence >> 8);
         d[10] = std::uint8_t(type);
@@ -170,10 +178,25 @@ protected:
         poll->start(10);
     }
 
+    // From now on every dialog that opens over the main window is counted and closed at once.
+    void closeEveryDialog()
+    {
+        auto* poll = new QTimer(&polls);
+        QObject::connect(poll, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<CDialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog != &window && dialog->isVisible()) {
+                ++dialogsOpened;
+                dialog->EndDialog(IDCANCEL);
+            }
+        });
+        poll->start(5);
+    }
+
     FakeTransport transport;
     FakeOpener opener;
     ScriptedMessageBoxes boxes;
     CMainDlg window{transport, opener};
+    int dialogsOpened = 0;
     QObject polls; // destroyed first: no poll outlives its test
 };
 
@@ -439,17 +462,245 @@ TEST_F(Exchange, ConfigurationReplyAfterDetailsOpensNothing)
     EXPECT_EQ(transport.sent.size(), 3u);
 }
 
-TEST_F(Exchange, DetailsReplyAfterConfigureOpensTheView)
+TEST_F(Exchange, DetailsReplyWhileALoginIsAwaitedOpensNothing)
 {
     onModal([](CDialog& login) { Click(login, IDOK); });
     Click(window, IDC_CONFIGURE);
-    int opened = 0;
-    onModal([&](CDialog& d) {
-        opened = d.templateNumber();
-        d.EndDialog(IDOK);
-    });
+    QTest::qWait(50);
+    closeEveryDialog();
     reply(MSG_GET_INFO, STATUS_OK, join({text(TAG_NAME, "NAS-01")}));
-    EXPECT_EQ(opened, IDD_DETAILS);
+    QTest::qWait(100);
+    EXPECT_EQ(dialogsOpened, 0);
+    reply(MSG_LOGIN, STATUS_OK);
+    EXPECT_EQ(typeOf(last()), MSG_GET_CONFIG) << "the login is still awaited";
+}
+
+// Replies that pass the acceptance rule but answer nothing the user asked for: a forger on the
+// segment who hears the broadcast requests can make them.
+const Bytes kDetailsPayload = join({text(TAG_NAME, "NAS-01")});
+
+Bytes payloadFor(std::uint16_t type)
+{
+    return type == MSG_GET_CONFIG ? storageReply(1)
+           : type == MSG_GET_INFO ? kDetailsPayload
+                                  : Bytes{};
+}
+
+class ForgedReply;
+
+struct Forgery
+{
+    const char* name;
+    // Brings the window into the situation; returns the numbers the forger then uses.
+    std::function<std::vector<int>(ForgedReply&)> prepare;
+};
+
+class ForgedReply : public Exchange, public ::testing::WithParamInterface<Forgery>
+{
+public:
+    // Refresh, and the server listed again but not selected.
+    void refreshAndList()
+    {
+        Click(window, IDC_REFRESH);
+        Bytes discovery =
+            datagram(MSG_DISCOVER, {text(TAG_NAME, "NAS-01"), text(TAG_WORKGROUP, "W")});
+        std::copy(kMac, kMac + 6, discovery.begin());
+        transport.deliver(kServer, discovery, kInterface);
+        ASSERT_FALSE(window.FindSelectedServer());
+    }
+    // Details sent and answered: the view opened once.
+    void answeredDetails()
+    {
+        Click(window, IDC_DETAILS);
+        reply(MSG_GET_INFO, STATUS_OK, kDetailsPayload);
+        QTRY_COMPARE_WITH_TIMEOUT(dialogsOpened, 1, 2000);
+    }
+};
+
+const Forgery kForgeries[] = {
+    {"nothingSelectedAfterRefresh",
+     [](ForgedReply& e) {
+         e.refreshAndList();
+         return std::vector<int>{0, 1, 2, 3};
+     }},
+    {"selectedButNothingAwaited",
+     [](ForgedReply&) {
+         return std::vector<int>{2, 3};
+     }},
+    {"numbersAfterAnAnsweredRequest",
+     [](ForgedReply& e) {
+         e.answeredDetails();
+         return std::vector<int>{3, 4, 5, 6};
+     }},
+};
+
+TEST_P(ForgedReply, OpensNothingSendsNothingAndKeepsTheNumbering)
+{
+    closeEveryDialog();
+    const std::vector<int> numbers = GetParam().prepare(*this);
+    const std::size_t sentBefore = transport.sent.size();
+    const int openedBefore = dialogsOpened;
+    const ServerEntry* entry = window.FindSelectedServer();
+    const int sequenceBefore = entry ? entry->sequence : -1;
+    for (const std::uint16_t type : {MSG_GET_CONFIG, MSG_LOGIN, MSG_SET_CONFIG, MSG_GET_INFO})
+        for (const int number : numbers)
+            for (const std::uint16_t status : {STATUS_OK, std::uint16_t(1), std::uint16_t(2)})
+                replyNumbered(number, type, status, payloadFor(type));
+    QTest::qWait(100);
+    EXPECT_EQ(dialogsOpened, openedBefore);
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.shown()[0].text.toStdString();
+    EXPECT_EQ(transport.sent.size(), sentBefore);
+    if (entry) {
+        EXPECT_EQ(window.FindSelectedServer()->sequence, sequenceBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchange, ForgedReply, ::testing::ValuesIn(kForgeries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Exchange, AReplyOfAnotherTypeDoesNotSpendTheAwaitedNumber)
+{
+    closeEveryDialog();
+    Click(window, IDC_DETAILS);
+    for (const std::uint16_t type : {MSG_GET_CONFIG, MSG_LOGIN, MSG_SET_CONFIG, MSG_LOGOUT})
+        reply(type, 1, payloadFor(type));
+    QTest::qWait(100);
+    EXPECT_EQ(dialogsOpened, 0);
+    EXPECT_TRUE(boxes.shown().empty());
+    reply(MSG_GET_INFO, STATUS_OK, kDetailsPayload);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogsOpened, 1, 2000);
+    reply(MSG_GET_INFO, STATUS_OK, kDetailsPayload); // a copy
+    QTest::qWait(100);
+    EXPECT_EQ(dialogsOpened, 1);
+}
+
+// A login, read or details reply that never comes ends with one message; a late one then
+// opens nothing.
+struct Silence
+{
+    const char* name;
+    std::uint16_t lostType;
+};
+
+class SilentServer : public Exchange, public ::testing::WithParamInterface<Silence>
+{
+};
+
+TEST_P(SilentServer, IsReportedOnceAndALateReplyOpensNothing)
+{
+    window.SetTimerIntervals({60'000, 120'000, 300});
+    const std::uint16_t lost = GetParam().lostType;
+    if (lost == MSG_GET_CONFIG) {
+        loginAccepted();
+    } else if (lost == MSG_LOGIN) {
+        onModal([](CDialog& login) { Click(login, IDOK); });
+        Click(window, IDC_CONFIGURE);
+    } else {
+        Click(window, IDC_DETAILS);
+    }
+    ASSERT_EQ(typeOf(last()), lost);
+    QTest::qWait(50);
+    closeEveryDialog();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1u, 3000);
+    QTest::qWait(700); // two more periods: no second copy
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, LoadString(IDS_SERVER_DISCONNECTED));
+    EXPECT_EQ(boxes.shown()[0].caption, "Warning");
+
+    const std::size_t sent = transport.sent.size();
+    reply(lost, STATUS_OK, payloadFor(lost));
+    QTest::qWait(100);
+    EXPECT_EQ(dialogsOpened, 0);
+    EXPECT_EQ(transport.sent.size(), sent);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchange, SilentServer,
+                         ::testing::Values(Silence{"login", MSG_LOGIN},
+                                           Silence{"read", MSG_GET_CONFIG},
+                                           Silence{"details", MSG_GET_INFO}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A configuration reply that lacks a field, or holds one too short, opens no dialog: every write
+// sends every field and would blank what was never read.
+Bytes withoutTag(const Bytes& payload, std::uint8_t tag)
+{
+    Bytes kept;
+    for (std::size_t at = 0; at + 2 <= payload.size(); at += 2 + payload[at + 1])
+        if (payload[at] != tag)
+            kept.insert(kept.end(), payload.begin() + long(at),
+                        payload.begin() + long(at) + 2 + payload[at + 1]);
+    return kept;
+}
+
+struct Incomplete
+{
+    std::string name;
+    Bytes configuration;
+};
+
+std::vector<Incomplete> incompleteReplies()
+{
+    std::vector<Incomplete> cases;
+    for (const std::uint8_t tag : {1, 3, 4, 8, 5, 7, 6})
+        cases.push_back({"storageWithout" + std::to_string(tag), withoutTag(storageReply(1), tag)});
+    for (const std::uint8_t tag : {1, 3, 4, 8, 18, 19, 20, 21, 22, 5, 7, 6, 23, 25, 24, 28, 29, 30})
+        cases.push_back({"gatewayWithout" + std::to_string(tag), withoutTag(gatewayReply(2), tag)});
+    cases.push_back({"storageShortAddress",
+                     join({withoutTag(storageReply(1), TAG_IP), field(TAG_IP, {10, 70, 1})})});
+    cases.push_back({"gatewayShortDate",
+                     join({withoutTag(gatewayReply(2), TAG_DATE), text(TAG_DATE, "0115202")})});
+    return cases;
+}
+
+class IncompleteSettings : public Exchange, public ::testing::WithParamInterface<Incomplete>
+{
+};
+
+TEST_P(IncompleteSettings, AreRefusedWithALogoutAndOneMessage)
+{
+    loginAccepted();
+    closeEveryDialog();
+    reply(MSG_GET_CONFIG, STATUS_OK, GetParam().configuration);
+    QTest::qWait(50);
+    EXPECT_EQ(dialogsOpened, 0);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, LoadString(IDS_SETTINGS_INCOMPLETE));
+    EXPECT_EQ(boxes.shown()[0].caption, "Warning");
+    ASSERT_EQ(transport.sent.size(), 3u);
+    EXPECT_EQ(typeOf(last()), MSG_LOGOUT);
+    EXPECT_EQ(last().size(), 16u);
+    EXPECT_EQ(sequenceOf(last()), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchange, IncompleteSettings, ::testing::ValuesIn(incompleteReplies()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Exchange, RequestsLeaveOnlyByTheServersInterface)
+{
+    loginAccepted();
+    settings(storageReply(1), [](CDialog& d) { Retype(d, IDC_DAY, "16"); });
+    Click(window, IDC_DETAILS);
+    ASSERT_EQ(transport.sent.size(), 4u);
+    EXPECT_EQ(transport.sentOn, std::vector<unsigned>(4, kInterface));
+    Click(window, IDC_REFRESH);
+    EXPECT_EQ(transport.sentOn.back(), FakeTransport::kEveryInterface)
+        << "discovery goes everywhere";
+}
+
+TEST_F(Exchange, AGoneInterfaceSendsNothingAndSaysSo)
+{
+    transport.goneInterfaces.insert(kInterface);
+    Click(window, IDC_DETAILS);
+    EXPECT_TRUE(transport.sent.empty());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, LoadString(IDS_INTERFACE_GONE));
+    EXPECT_EQ(window.FindSelectedServer()->sequence, 1) << "no number spent";
+
+    transport.goneInterfaces.clear();
+    Click(window, IDC_DETAILS);
+    ASSERT_EQ(transport.sent.size(), 1u);
+    EXPECT_EQ(sequenceOf(last()), 2);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <vector>
 
 class FakeTransport : public DeviceTransport
@@ -26,22 +27,36 @@ public:
     int SendBroadcast(const std::uint8_t* buffer, int length) override
     {
         sent.emplace_back(buffer, buffer + length);
+        sentOn.push_back(kEveryInterface);
         return length;
+    }
+    bool SendToServer(unsigned interfaceIndex, const std::uint8_t* buffer, int length) override
+    {
+        if (goneInterfaces.count(interfaceIndex))
+            return false;
+        sent.emplace_back(buffer, buffer + length);
+        sentOn.push_back(interfaceIndex);
+        return true;
     }
 
     // Posts one datagram as the socket would, and lets the window handle it.
-    void deliver(std::uint32_t source, const std::vector<std::uint8_t>& bytes)
+    void deliver(std::uint32_t source, const std::vector<std::uint8_t>& bytes,
+                 unsigned interfaceIndex = 0)
     {
         auto record = std::make_unique<ReceivedDatagram>();
         record->source = source;
+        record->interfaceIndex = interfaceIndex;
         record->length = static_cast<int>(bytes.size());
         std::memcpy(record->data, bytes.data(), bytes.size());
         PostRecord(m_notify, WM_DEVICE_REPLY, std::move(record));
         QCoreApplication::sendPostedEvents(m_notify, WM_DEVICE_REPLY);
     }
 
+    static constexpr unsigned kEveryInterface = ~0u;
     bool usable = true;
+    std::set<unsigned> goneInterfaces;
     std::vector<std::vector<std::uint8_t>> sent;
+    std::vector<unsigned> sentOn; // beside `sent`: the interface, or kEveryInterface
 
 private:
     QObject* m_notify = nullptr;

@@ -285,14 +285,24 @@ TEST_F(MainWindow, HelpButtonOpensTheLanguagePageAndF1TheIndex)
     EXPECT_TRUE(opener.opened[1].endsWith("/harrier.html")) << opener.opened[1].toStdString();
 }
 
-TEST(MainWindowTransport, UnusablePortIsReportedOnceTheWindowIsUp)
+// Another program holds port 8097 when the window opens.
+class MainWindowTransport : public ::testing::Test
 {
+protected:
+    MainWindowTransport()
+    {
+        transport.usable = false;
+        window.SetMessageBoxes(&boxes);
+    }
+
     FakeTransport transport;
-    transport.usable = false;
     FakeOpener opener;
     ScriptedMessageBoxes boxes;
-    CMainDlg window(transport, opener);
-    window.SetMessageBoxes(&boxes);
+    CMainDlg window{transport, opener};
+};
+
+TEST_F(MainWindowTransport, UnusablePortIsReportedOnceTheWindowIsUp)
+{
     ASSERT_TRUE(window.Create());
     EXPECT_TRUE(boxes.shown().empty()) << "not before the window is up";
     QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1u, 2000);
@@ -300,6 +310,26 @@ TEST(MainWindowTransport, UnusablePortIsReportedOnceTheWindowIsUp)
     EXPECT_EQ(boxes.shown()[0].caption, "Warning");
     EXPECT_EQ(window.GetListCtrl(IDC_SERVER_LIST)->GetItemCount(), 0);
     EXPECT_TRUE(window.IsDlgItemEnabled(IDC_REFRESH)) << "the window stays usable";
+    EXPECT_TRUE(transport.sent.empty()) << "nothing leaves from a port that is not ours";
+}
+
+TEST_F(MainWindowTransport, RefreshTriesThePortAgain)
+{
+    ASSERT_TRUE(window.Create());
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1u, 2000);
+
+    // Still taken: the warning again, and still nothing sent.
+    QTest::mouseClick(window.GetDlgItem(IDC_REFRESH), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 2u, 2000);
+    EXPECT_TRUE(transport.sent.empty());
+
+    // The other program let go of it: discovery goes out, no warning.
+    transport.usable = true;
+    QTest::mouseClick(window.GetDlgItem(IDC_REFRESH), Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_EQ(boxes.shown().size(), 2u);
+    ASSERT_EQ(transport.sent.size(), 1u);
+    EXPECT_EQ(transport.sent[0], kDiscoveryRequest);
 }
 
 } // namespace

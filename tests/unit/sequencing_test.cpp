@@ -159,6 +159,54 @@ TEST(Sequencing, DuplicateOfAcceptedReplyIsDropped)
 
 std::uint8_t replyBytes[kMaxDatagram] = {0x00, 0x90, 0xA9, 0xAA, 0xBB, 0xCC};
 
+// Only the reply to the awaited request is acted on; anything else changes nothing.
+struct Judged
+{
+    const char* name;
+    bool selected;
+    bool awaiting; // a login numbered 2 is awaited from the selected entry
+    MessageHeader reply;
+    ReplyVerdict verdict;
+};
+
+const Judged kJudged[] = {
+    {"discoveryAlwaysGoesToDiscovery", true, true, reply(MSG_DISCOVER, 0), ReplyVerdict::Discovery},
+    {"theAwaitedReplyIsActedOn", true, true, reply(MSG_LOGIN, 3), ReplyVerdict::Act},
+    {"anotherTypeWithTheRightNumber", true, true, reply(MSG_GET_INFO, 3), ReplyVerdict::Drop},
+    {"aLogoutReplyWhileALoginIsAwaited", true, true, reply(MSG_LOGOUT, 3), ReplyVerdict::Drop},
+    {"theRequestsOwnNumber", true, true, reply(MSG_LOGIN, 2), ReplyVerdict::Drop},
+    {"oneNumberAhead", true, true, reply(MSG_LOGIN, 4), ReplyVerdict::Drop},
+    {"anotherServersMac", true, true, reply(MSG_LOGIN, 3, kOtherMac), ReplyVerdict::Drop},
+    {"nothingAwaited", true, false, reply(MSG_LOGIN, 3), ReplyVerdict::Drop},
+    {"nothingSelected", false, true, reply(MSG_LOGIN, 3), ReplyVerdict::Drop},
+};
+
+class Judge : public ::testing::TestWithParam<Judged>
+{
+};
+
+TEST_P(Judge, ActsOnlyOnTheAwaitedReply)
+{
+    const Judged& c = GetParam();
+    ServerEntry e = entryWithSequence(2);
+    std::optional<AwaitedReply> awaited;
+    if (c.awaiting)
+        awaited = AwaitedReply{&e, MSG_LOGIN, 2};
+    const ReplyVerdict verdict = JudgeReply(c.reply, c.selected ? &e : nullptr, awaited);
+    EXPECT_EQ(verdict, c.verdict);
+    if (verdict == ReplyVerdict::Act) {
+        EXPECT_EQ(e.sequence, 3);
+        EXPECT_FALSE(awaited) << "a reply is acted on once";
+        EXPECT_EQ(JudgeReply(c.reply, &e, awaited), ReplyVerdict::Drop) << "its copy is dropped";
+    } else {
+        EXPECT_EQ(e.sequence, 2) << "the numbering does not move";
+        EXPECT_EQ(awaited.has_value(), c.awaiting) << "the wait goes on";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequencing, Judge, ::testing::ValuesIn(kJudged),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ServerList, DuplicateAddressKeepsTheFirstEntry)
 {
     ServerList list;

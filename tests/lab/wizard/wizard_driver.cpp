@@ -294,7 +294,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption demoOption("demo", "The demo's simulated segment (first option).");
     const QCommandLineOption discoveryMs("discovery-ms", "Discovery window.", "ms", "60000");
     const QCommandLineOption replyWaitMs("reply-wait-ms", "Write result wait.", "ms", "120000");
-    parser.addOptions({demoOption, discoveryMs, replyWaitMs});
+    const QCommandLineOption requestWaitMs("request-wait-ms", "Login, read and details reply wait.",
+                                           "ms", "10000");
+    parser.addOptions({demoOption, discoveryMs, replyWaitMs, requestWaitMs});
     parser.process(app);
 
     const Language language = ChooseLanguage(LocaleSettingsFromEnvironment());
@@ -308,8 +310,8 @@ int main(int argc, char* argv[])
     ReportingMessageBoxes boxes;
     CMainDlg window(*transport, opener);
     window.SetMessageBoxes(&boxes);
-    window.SetTimerIntervals(
-        {parser.value(discoveryMs).toInt(), parser.value(replyWaitMs).toInt()});
+    window.SetTimerIntervals({parser.value(discoveryMs).toInt(), parser.value(replyWaitMs).toInt(),
+                              parser.value(requestWaitMs).toInt()});
     Driver driver(window, boxes);
     QTimer::singleShot(0, &window, [&driver] {
         driver.start();
