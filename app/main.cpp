@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -76,16 +77,28 @@ int main(int argc, char* argv[])
     parser.addOptions({demo, demoDevices, codePage});
     parser.process(app);
 
+    // A code page that cannot be used is told before anything else happens, like a bad option.
+    const Language language = ChooseLanguage(LocaleSettingsFromEnvironment());
+    const WireCodePageChoice wire = ResolveWireCodePage(
+        parser.value(codePage).toStdString(), qEnvironmentVariable(kCodePageVariable).toStdString(),
+        InfoOf(language).codePage);
+    if (wire.optionUnknown) {
+        fprintf(stderr, "harrier: %s\n", wire.message.c_str());
+        return 2;
+    }
+    if (!wire.page) {
+        fprintf(stderr, "harrier: %s\n", wire.message.c_str());
+        return 1;
+    }
+    if (!wire.message.empty())
+        fprintf(stderr, "harrier: warning: %s\n", wire.message.c_str());
+
     SingleInstance instance(kWindowClass);
     if (!instance.acquire())
         return 0;
     QObject::connect(&instance, &SingleInstance::activationRequested, &app, bringForward);
 
-    const Language language = ChooseLanguage(LocaleSettingsFromEnvironment());
-    const WireCodePage wire = ChooseWireCodePage(
-        parser.value(codePage).toStdString(), qEnvironmentVariable(kCodePageVariable).toStdString(),
-        InfoOf(language).codePage);
-    UserLocale locale(language, wire);
+    UserLocale locale(language, *wire.page);
 
     std::unique_ptr<DeviceTransport> transport;
     if (parser.isSet(demo)) {

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -72,17 +73,45 @@ std::size_t utf8SequenceLength(unsigned char lead)
     return 4;
 }
 
-} // namespace
-
-std::optional<WireCodePage> WireCodePage::Open(std::string_view name)
+// A bare Windows code page number is the CP name of iconv.
+std::string iconvNameOf(std::string_view name)
 {
     std::string iconvName(name);
     if (!iconvName.empty() && std::all_of(iconvName.begin(), iconvName.end(),
                                           [](unsigned char c) { return std::isdigit(c) != 0; })) {
         iconvName = "CP" + iconvName;
     }
-    if (iconvName.empty() || !openConverter("UTF-8", iconvName) ||
-        !openConverter(iconvName, "UTF-8")) {
+    return iconvName;
+}
+
+bool convertsBothWays(const std::string& iconvName)
+{
+    return openConverter("UTF-8", iconvName) && openConverter(iconvName, "UTF-8");
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::toupper(x) == std::toupper(y);
+    });
+}
+
+// Texts on the wire of most sites are Western European; ISO-8859-1 is built into iconv itself,
+// so it is there even where the conversion modules are not.
+constexpr std::string_view kLatinPages[] = {"CP1252", "ISO-8859-1"};
+
+} // namespace
+
+std::optional<WireCodePage> WireCodePage::Open(std::string_view name)
+{
+    return Open(name, {});
+}
+
+std::optional<WireCodePage> WireCodePage::Open(std::string_view name,
+                                               const ConverterAvailable& available)
+{
+    const std::string iconvName = iconvNameOf(name);
+    if (iconvName.empty() || !(available ? available(iconvName) : convertsBothWays(iconvName))) {
         return std::nullopt;
     }
     return WireCodePage(iconvName);
@@ -153,16 +182,72 @@ std::string WireCodePage::ClipBytes(std::string_view bytes, int maxBytes) const
     return std::string(prefix);
 }
 
+WireCodePageChoice ResolveWireCodePage(std::string_view optionValue,
+                                       std::string_view environmentValue, int languageCodePage,
+                                       const ConverterAvailable& available)
+{
+    WireCodePageChoice choice;
+    if (!optionValue.empty()) {
+        choice.page = WireCodePage::Open(optionValue, available);
+        if (choice.page) {
+            return choice;
+        }
+        choice.optionUnknown = true;
+        choice.message = "unknown code page \"" + std::string(optionValue) + "\" for --codepage";
+    }
+
+    // What was asked for and is missing, in the order it was tried.
+    std::string unknownVariable;
+    std::vector<std::string> noConverter;
+    std::vector<std::string> tried;
+    const auto tryName = [&](std::string_view name) {
+        tried.push_back(iconvNameOf(name));
+        choice.page = WireCodePage::Open(tried.back(), available);
+        return choice.page.has_value();
+    };
+
+    bool found = false;
+    if (!environmentValue.empty()) {
+        found = tryName(environmentValue);
+        if (!found) {
+            unknownVariable = "unknown code page \"" + std::string(environmentValue) + "\" in " +
+                              kCodePageVariable;
+        }
+    }
+    std::vector<std::string> fallbacks = {WireCodePage::NameOf(languageCodePage)};
+    fallbacks.insert(fallbacks.end(), std::begin(kLatinPages), std::end(kLatinPages));
+    for (const std::string& name : fallbacks) {
+        const bool triedAlready = std::any_of(
+            tried.begin(), tried.end(), [&](const auto& seen) { return sameName(seen, name); });
+        if (found || triedAlready) {
+            continue;
+        }
+        found = tryName(name);
+        if (!found) {
+            noConverter.push_back(name);
+        }
+    }
+
+    if (choice.optionUnknown) {
+        return choice;
+    }
+    std::string list = unknownVariable;
+    if (!noConverter.empty()) {
+        list += list.empty() ? "no converter for " : ", no converter for ";
+        for (std::size_t i = 0; i < noConverter.size(); ++i) {
+            list += (i == 0 ? "" : i + 1 == noConverter.size() ? " or " : ", ") + noConverter[i];
+        }
+    }
+    if (!found) {
+        choice.message = list + "; the texts of the servers cannot be converted";
+    } else if (!list.empty()) {
+        choice.message = list + "; using " + choice.page->name();
+    }
+    return choice;
+}
+
 WireCodePage ChooseWireCodePage(std::string_view optionValue, std::string_view environmentValue,
                                 int languageCodePage)
 {
-    for (const std::string_view choice : {optionValue, environmentValue}) {
-        if (auto page = WireCodePage::Open(choice)) {
-            return *page;
-        }
-    }
-    if (auto page = WireCodePage::Open(WireCodePage::NameOf(languageCodePage))) {
-        return *page;
-    }
-    return *WireCodePage::Open("CP1252");
+    return ResolveWireCodePage(optionValue, environmentValue, languageCodePage).page.value();
 }

@@ -4,15 +4,22 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// Whether a converter both ways between UTF-8 and the code page of this iconv name exists.
+// Tests hand in a narrower one to play a system that lacks some converters.
+using ConverterAvailable = std::function<bool(const std::string& iconvName)>;
 
 class WireCodePage
 {
 public:
     // A code page that iconv knows: "1252", "CP932", "cp1251", "UTF-8". Nothing when unknown.
     static std::optional<WireCodePage> Open(std::string_view name);
+    static std::optional<WireCodePage> Open(std::string_view name,
+                                            const ConverterAvailable& available);
     // The Windows code page number's iconv name: 932 -> "CP932".
     static std::string NameOf(int codePage);
 
@@ -34,8 +41,26 @@ private:
     std::string m_name;
 };
 
+struct WireCodePageChoice
+{
+    std::optional<WireCodePage> page; // nothing when not even the Latin code pages convert
+    bool optionUnknown = false;       // the command-line option names a page iconv lacks
+    // One line for standard error: why the option is refused or why no page converts; with a
+    // page and a known option, what was missing and what stands in for it.
+    std::string message;
+};
+
 // The command-line option wins over the environment variable, and both over the code page of
-// the interface language. A name that iconv does not know is passed over.
+// the interface language. Without a converter for any of them the Latin pages stand in:
+// CP1252, then ISO-8859-1, which iconv has even without its conversion modules. Messages are
+// single lines for standard error.
+WireCodePageChoice ResolveWireCodePage(std::string_view optionValue,
+                                       std::string_view environmentValue, int languageCodePage,
+                                       const ConverterAvailable& available = {});
+
+// The same choice where a missing converter is nobody's concern but the page: a name that
+// iconv does not know is passed over. Throws std::bad_optional_access when no page at all
+// converts.
 WireCodePage ChooseWireCodePage(std::string_view optionValue, std::string_view environmentValue,
                                 int languageCodePage);
 

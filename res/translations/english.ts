@@ -191,6 +191,16 @@ Restart the server now?</translation>
         <translation>Port 8097 is in use by another program or the network cannot be used, so no servers can be found.</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>The network on which this server was found is no longer connected. Press Refresh to search again.</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>The server's settings could not be read completely, so nothing was changed. Please try again.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Please enter no more than %1 characters.</translation>

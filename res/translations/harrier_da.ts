@@ -191,6 +191,16 @@ Vil du genstarte serveren nu?</translation>
         <translation>Port 8097 bruges af et andet program, eller netværket er ikke tilgængeligt. Der kan derfor ikke findes nogen servere.</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>Netværket, som denne server blev fundet på, er ikke længere forbundet. Klik på Opdater for at søge igen.</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>Serverens indstillinger kunne ikke læses fuldstændigt, så intet blev ændret. Prøv igen.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Indtast højst %1 tegn.</translation>

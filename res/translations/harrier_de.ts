@@ -191,6 +191,16 @@ Server jetzt neu starten?</translation>
         <translation>Port 8097 wird von einem anderen Programm verwendet oder das Netzwerk ist nicht verfügbar. Daher können keine Server gefunden werden.</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>Das Netzwerk, in dem dieser Server gefunden wurde, ist nicht mehr verbunden. Klicken Sie auf „Aktualisieren“, um erneut zu suchen.</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>Die Einstellungen des Servers konnten nicht vollständig gelesen werden. Daher wurde nichts geändert. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>

@@ -191,6 +191,16 @@ Restart the server now?</source>
         <translation>Otro programa está usando el puerto 8097 o la red no está disponible, por lo que no se puede encontrar ningún servidor.</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>La red en la que se encontró este servidor ya no está conectada. Haga clic en Actualizar para buscar de nuevo.</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>No se pudo leer por completo la configuración del servidor, por lo que no se cambió nada. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Escriba como máximo %1 caracteres.</translation>

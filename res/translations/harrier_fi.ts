@@ -191,6 +191,16 @@ Käynnistetäänkö palvelin uudelleen nyt?</translation>
         <translation>Portti 8097 on toisen ohjelman käytössä tai verkkoa ei voi käyttää, joten palvelimia ei löydy.</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>Verkko, josta tämä palvelin löytyi, ei ole enää yhdistettynä. Hae uudelleen valitsemalla Päivitä.</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>Palvelimen asetuksia ei voitu lukea kokonaan, joten mitään ei muutettu. Yritä uudelleen.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Kirjoita enintään %1 merkkiä.</translation>

@@ -191,6 +191,16 @@ Redémarrer le serveur maintenant ?</translation>
         <translation>Le port 8097 est utilisé par un autre programme ou le réseau n'est pas disponible : aucun serveur ne peut être trouvé.</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>Le réseau sur lequel ce serveur a été trouvé n'est plus connecté. Cliquez sur Actualiser pour relancer la recherche.</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>Les paramètres du serveur n'ont pas pu être lus en totalité : aucune modification n'a été effectuée. Veuillez réessayer.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Veuillez saisir au maximum %1 caractères.</translation>

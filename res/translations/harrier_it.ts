@@ -191,6 +191,16 @@ Riavviare il server ora?</translation>
         <translation>La porta 8097 è utilizzata da un altro programma oppure la rete non è disponibile. Impossibile trovare server.</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>La rete su cui è stato trovato questo server non è più connessa. Fare clic su Aggiorna per ripetere la ricerca.</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>Impossibile leggere completamente le impostazioni del server, pertanto non è stata apportata alcuna modifica. Riprovare.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Immettere al massimo %1 caratteri.</translation>

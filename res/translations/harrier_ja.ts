@@ -191,6 +191,16 @@ Restart the server now?</source>
         <translation>ポート 8097 が別のプログラムで使用されているか、ネットワークを使用できないため、サーバーを検索できません。</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>このサーバーを検出したネットワークは、現在接続されていません。[更新] をクリックして、もう一度検索してください。</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>サーバーの設定をすべて読み取ることができなかったため、何も変更されていません。もう一度やり直してください。</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>%1 文字以内で入力してください。</translation>

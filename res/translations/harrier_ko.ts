@@ -191,6 +191,16 @@ Restart the server now?</source>
         <translation>다른 프로그램이 포트 8097을 사용 중이거나 네트워크를 사용할 수 없으므로 서버를 찾을 수 없습니다.</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>이 서버를 찾은 네트워크가 더 이상 연결되어 있지 않습니다. [새로 고침]을 클릭하여 다시 검색하십시오.</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>서버 설정을 완전히 읽지 못했으므로 아무것도 변경되지 않았습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>%1자 이하로 입력하십시오.</translation>

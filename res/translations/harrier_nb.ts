@@ -191,6 +191,16 @@ Vil du starte serveren på nytt nå?</translation>
         <translation>Port 8097 brukes av et annet program, eller nettverket er ikke tilgjengelig, så ingen servere kan bli funnet.</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>Nettverket som denne serveren ble funnet på, er ikke lenger tilkoblet. Klikk på Oppdater for å søke på nytt.</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>Serverens innstillinger kunne ikke leses fullstendig, så ingenting ble endret. Prøv igjen.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Skriv inn høyst %1 tegn.</translation>

@@ -191,6 +191,16 @@ De server nu opnieuw opstarten?</translation>
         <translation>Poort 8097 wordt door een ander programma gebruikt of het netwerk is niet beschikbaar. Er kunnen daarom geen servers worden gevonden.</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>Het netwerk waarop deze server is gevonden, is niet meer verbonden. Klik op Vernieuwen om opnieuw te zoeken.</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>De instellingen van de server konden niet volledig worden gelezen. Er is daarom niets gewijzigd. Probeer het opnieuw.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Voer maximaal %1 tekens in.</translation>

@@ -191,6 +191,16 @@ Reiniciar o servidor agora?</translation>
         <translation>A porta 8097 está a ser utilizada por outro programa ou a rede não está disponível, pelo que não é possível encontrar servidores.</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>A rede na qual este servidor foi encontrado já não está ligada. Clique em Atualizar para procurar novamente.</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>Não foi possível ler completamente as definições do servidor, pelo que nada foi alterado. Tente novamente.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Introduza no máximo %1 caracteres.</translation>

@@ -191,6 +191,16 @@ Restart the server now?</source>
         <translation>Порт 8097 занят другой программой или сеть недоступна, поэтому найти серверы невозможно.</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>Сеть, в которой был найден этот сервер, больше не подключена. Нажмите «Обновить», чтобы повторить поиск.</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>Не удалось полностью прочитать параметры сервера, поэтому ничего не изменено. Повторите попытку.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Введите не более %1 символов.</translation>

@@ -191,6 +191,16 @@ Vill du starta om servern nu?</translation>
         <translation>Port 8097 används av ett annat program eller så är nätverket inte tillgängligt. Därför kan inga servrar hittas.</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>Nätverket där den här servern hittades är inte längre anslutet. Klicka på Uppdatera för att söka igen.</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>Serverns inställningar kunde inte läsas fullständigt, så ingenting har ändrats. Försök igen.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Ange högst %1 tecken.</translation>

@@ -191,6 +191,16 @@ Restart the server now?</source>
         <translation>端口 8097 已被其他程序占用或网络无法使用，因此找不到服务器。</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>发现此服务器的网络已不再连接，请单击“刷新”重新搜索。</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>无法完整读取服务器的设置，因此未做任何更改，请重试。</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>请输入不超过 %1 个字符。</translation>

@@ -191,6 +191,16 @@ Restart the server now?</source>
         <translation>連接埠 8097 正由其他程式使用中或網路無法使用，因此找不到任何伺服器。</translation>
     </message>
     <message>
+        <source>The network on which this server was found is no longer connected. Press Refresh to search again.</source>
+        <comment>139</comment>
+        <translation>找到此伺服器的網路已不再連線，請按一下「重新整理」再搜尋一次。</translation>
+    </message>
+    <message>
+        <source>The server's settings could not be read completely, so nothing was changed. Please try again.</source>
+        <comment>140</comment>
+        <translation>無法完整讀取伺服器的設定，因此未做任何變更，請再試一次。</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>請輸入不超過 %1 個字元。</translation>

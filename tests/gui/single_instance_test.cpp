@@ -1,7 +1,9 @@
 // One copy per session, with two real processes of the program (in demo mode, so nothing
-// touches the network): a second start ends at once and brings the first forward; a socket
-// left by a crashed copy does not block the next start.
+// touches the network): a second start ends at once and brings the first forward, also when
+// both start at the same moment; a socket left by a crashed copy does not block the next start.
+// And the start-up refusal of a code page that cannot be used.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -19,15 +21,18 @@ constexpr int kWaitMs = 10000;
 class Copy
 {
 public:
-    explicit Copy(const QString& runtimeDir)
+    explicit Copy(const QString& runtimeDir, const QStringList& arguments = {},
+                  const QProcessEnvironment& extra = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("XDG_RUNTIME_DIR", runtimeDir);
         environment.insert("QT_LOGGING_RULES", "harrier.instance.debug=true");
+        environment.remove("HARRIER_CODEPAGE");
+        environment.insert(extra);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(HARRIER_PATH, {"--demo"});
+        m_process.start(HARRIER_PATH, QStringList{"--demo"} + arguments);
     }
     ~Copy()
     {
@@ -40,6 +45,8 @@ public:
     // Waits until the program's diagnostics contain `text`.
     bool waitForError(const QString& text)
     {
+        m_errors +=
+            QString::fromUtf8(m_process.readAll()); // what came in while waiting for the end
         while (!m_errors.contains(text)) {
             if (!m_process.waitForReadyRead(kWaitMs))
                 return false;
@@ -49,8 +56,13 @@ public:
     }
     bool finishedWith(int code)
     {
-        return m_process.waitForFinished(kWaitMs) &&
+        return (m_process.state() == QProcess::NotRunning || m_process.waitForFinished(kWaitMs)) &&
                m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == code;
+    }
+    // Waits at most `ms` for the program to end; true once it has.
+    bool ended(int ms)
+    {
+        return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(ms);
     }
     QString errors()
     {
@@ -83,6 +95,40 @@ TEST(SingleInstance, SecondStartEndsAtOnceAndBringsTheFirstForward)
     EXPECT_TRUE(first.waitForError("coming forward")) << first.errors().toStdString();
 }
 
+// The copy of the two that ends first, or nothing when both still run after the wait.
+Copy* firstToEnd(Copy& a, Copy& b)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < kWaitMs) {
+        for (Copy* copy : {&a, &b}) {
+            if (copy->ended(25))
+                return copy;
+        }
+    }
+    return nullptr;
+}
+
+TEST(SingleInstance, OfTwoStartedTogetherExactlyOneStays)
+{
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+        QTemporaryDir dir;
+        const QString runtime = runtimeDirectory(dir);
+        Copy a(runtime);
+        Copy b(runtime);
+        Copy* ended = firstToEnd(a, b);
+        ASSERT_NE(ended, nullptr) << "round " << round << ": both copies run\n"
+                                  << a.errors().toStdString() << b.errors().toStdString();
+        Copy& stays = ended == &a ? b : a;
+        EXPECT_TRUE(ended->finishedWith(0)) << "round " << round;
+        EXPECT_FALSE(ended->errors().contains("listening on")) << "round " << round;
+        ASSERT_TRUE(stays.waitForError("coming forward")) << "round " << round << "\n"
+                                                          << stays.errors().toStdString();
+        EXPECT_FALSE(stays.ended(0)) << "round " << round;
+    }
+}
+
 TEST(SingleInstance, StaleSocketOfACrashedCopyDoesNotBlockTheStart)
 {
     QTemporaryDir dir;
@@ -100,6 +146,57 @@ TEST(SingleInstance, StaleSocketOfACrashedCopyDoesNotBlockTheStart)
 
     Copy copy(runtime);
     EXPECT_TRUE(copy.waitForError("listening on")) << copy.errors().toStdString();
+}
+
+struct CodePageStart
+{
+    const char* name;
+    QStringList arguments;
+    const char* environmentValue; // HARRIER_CODEPAGE, or nothing
+    int exitCode;                 // -1: starts and keeps running
+    const char* message;
+};
+
+const CodePageStart kCodePageStarts[] = {
+    {"unknownOptionRefused",
+     {"--codepage", "NOPE"},
+     nullptr,
+     2,
+     "harrier: unknown code page \"NOPE\" for --codepage"},
+    {"unknownOptionRefusedBeforeAGoodEnvironment",
+     {"--codepage", "NOPE"},
+     "CP1251",
+     2,
+     "unknown code page \"NOPE\" for --codepage"},
+    {"unknownEnvironmentPassedOver",
+     {},
+     "NOPE",
+     -1,
+     "harrier: warning: unknown code page \"NOPE\" in HARRIER_CODEPAGE; using CP1252"},
+};
+
+TEST(CodePage, AStartWithAPageThatCannotBeUsed)
+{
+    for (const CodePageStart& c : kCodePageStarts) {
+        QTemporaryDir dir;
+        QProcessEnvironment extra;
+        if (c.environmentValue)
+            extra.insert("HARRIER_CODEPAGE", c.environmentValue);
+        // English, so the page that stands in for a passed-over one is CP1252.
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            extra.insert(variable, "en_US.UTF-8");
+        Copy copy(runtimeDirectory(dir), c.arguments, extra);
+        if (c.exitCode >= 0) {
+            EXPECT_TRUE(copy.finishedWith(c.exitCode)) << c.name;
+            EXPECT_FALSE(copy.errors().contains("listening on")) << c.name << ": no window";
+            EXPECT_TRUE(copy.errors().contains(c.message)) << c.name << "\n"
+                                                           << copy.errors().toStdString();
+        } else {
+            EXPECT_TRUE(copy.waitForError("listening on")) << c.name;
+            EXPECT_TRUE(copy.errors().contains(c.message)) << c.name << "\n"
+                                                           << copy.errors().toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -96,6 +98,76 @@ TEST(WireCodePage, OptionWinsOverEnvironmentOverLanguage)
     EXPECT_EQ(ChooseWireCodePage("no-such-page", "", 936).name(), "CP936");
     EXPECT_EQ(ChooseWireCodePage("UTF-8", "", 1252).ByteLength(QString::fromUtf8("é")), 2);
     EXPECT_FALSE(WireCodePage::Open("no-such-page").has_value());
+}
+
+struct ChoiceCase
+{
+    const char* name;
+    const char* option;
+    const char* environment;
+    int languageCodePage;
+    const char* converters; // iconv names, space-separated; nullptr: this machine's iconv
+    const char* chosen;     // nullptr: no page at all
+    bool optionRefused;
+    bool warns;          // names what was missing and what is used
+    const char* missing; // a name the message gives
+};
+
+// "CP932 CP1252" as a machine that has only those converters.
+ConverterAvailable only(const char* converters)
+{
+    if (converters == nullptr) {
+        return {};
+    }
+    std::set<std::string> names;
+    std::istringstream words(converters);
+    for (std::string word; words >> word;) {
+        names.insert(word);
+    }
+    return [names](const std::string& name) { return names.count(name) != 0; };
+}
+
+const ChoiceCase kChoices[] = {
+    {"optionWins", "932", "CP1251", 1252, nullptr, "CP932", false, false, ""},
+    {"environmentWithoutOption", "", "cp1251", 1252, nullptr, "cp1251", false, false, ""},
+    {"languagePageByDefault", "", "", 949, nullptr, "CP949", false, false, ""},
+    {"utf8OnRequest", "UTF-8", "", 1252, nullptr, "UTF-8", false, false, ""},
+    {"unknownOptionRefused", "NOPE", "", 936, nullptr, "CP936", true, false, "NOPE"},
+    {"unknownEnvironmentPassedOver", "", "NOPE", 932, nullptr, "CP932", false, true, "NOPE"},
+    {"goodOptionHidesBadEnvironment", "1251", "NOPE", 932, nullptr, "CP1251", false, false, ""},
+    {"languagePageMissing", "", "", 932, "CP1252 ISO-8859-1", "CP1252", false, true, "CP932"},
+    {"environmentPageMissing", "", "CP936", 1252, "CP1252 ISO-8859-1", "CP1252", false, true,
+     "CP936"},
+    {"noModulesEnglish", "", "", 1252, "ISO-8859-1", "ISO-8859-1", false, true, "CP1252"},
+    {"noModulesJapanese", "", "", 932, "ISO-8859-1", "ISO-8859-1", false, true, "CP932"},
+    {"latinAskedForAndThere", "ISO-8859-1", "", 932, "ISO-8859-1", "ISO-8859-1", false, false, ""},
+    {"optionMissingOnThisMachine", "1252", "", 1252, "ISO-8859-1", "ISO-8859-1", true, false,
+     "1252"},
+    {"nothingConverts", "", "", 1252, "", nullptr, false, false, "ISO-8859-1"},
+};
+
+TEST(WireCodePage, ChoiceFallsBackToTheLatinPagesAndSaysSo)
+{
+    for (const ChoiceCase& c : kChoices) {
+        const WireCodePageChoice choice =
+            ResolveWireCodePage(c.option, c.environment, c.languageCodePage, only(c.converters));
+        if (c.chosen == nullptr) {
+            EXPECT_FALSE(choice.page.has_value()) << c.name;
+            EXPECT_FALSE(choice.message.empty()) << c.name << ": the reason is told";
+        } else {
+            ASSERT_TRUE(choice.page.has_value()) << c.name;
+            EXPECT_EQ(choice.page->name(), c.chosen) << c.name;
+        }
+        EXPECT_EQ(choice.optionUnknown, c.optionRefused) << c.name;
+        const bool told = c.warns || c.optionRefused || c.chosen == nullptr;
+        EXPECT_EQ(!choice.message.empty(), told) << c.name << ": " << choice.message;
+        EXPECT_NE(choice.message.find(c.missing), std::string::npos)
+            << c.name << ": " << choice.message;
+        if (c.warns) {
+            EXPECT_NE(choice.message.find("using " + std::string(c.chosen)), std::string::npos)
+                << c.name << ": " << choice.message;
+        }
+    }
 }
 
 struct InsertionCase

@@ -138,7 +138,7 @@ TEST(StringTable, NumbersAreTheCataloguesComments)
         numbers.push_back(entry.number);
     }
     std::vector<int> expected = {101};
-    for (int number = 103; number <= 138; ++number) {
+    for (int number = 103; number <= IDS_SETTINGS_INCOMPLETE; ++number) {
         expected.push_back(number);
     }
     expected.push_back(IDS_FIELD_TOO_LONG);
