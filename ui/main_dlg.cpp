@@ -196,8 +196,11 @@ bool CMainDlg::SendRequest(RequestBuilder& builder, std::uint16_t type)
 
 void CMainDlg::StopWaiting()
 {
+    // A write's result is given up too: reported later, it would land on whatever the user
+    // has opened since.
     m_awaited.reset();
     KillTimer(IDT_REQUEST_WAIT);
+    KillTimer(IDT_REPLY_WAIT);
 }
 
 bool CMainDlg::AcceptReply(const MessageHeader& header)

@@ -12,6 +12,8 @@
 
 void CMainDlg::OnConfigure()
 {
+    // The user starts something else: no reply to an earlier request may open a window now.
+    StopWaiting();
     CLoginDlg login(this);
     login.SetMessageBoxes(&messageBoxes());
     if (login.DoModal() != IDOK)
@@ -84,10 +86,9 @@ void CMainDlg::WriteSettings(const CSettingsDlg& settings,
         return;
     }
     push(request, restart);
-    SetTimer(IDT_REPLY_WAIT, m_intervals.replyWaitMs);
     m_setConfigReplied = 0;
-    if (!SendRequest(request, MSG_SET_CONFIG))
-        KillTimer(IDT_REPLY_WAIT); // nothing left, so nothing to wait for
+    if (SendRequest(request, MSG_SET_CONFIG))
+        SetTimer(IDT_REPLY_WAIT, m_intervals.replyWaitMs);
 }
 
 void CMainDlg::RefuseIncompleteSettings()

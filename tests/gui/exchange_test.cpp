@@ -704,3 +704,27 @@ TEST_F(Exchange, AGoneInterfaceSendsNothingAndSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+// A user who moves on gives up the write's result: reported later, it would land on whatever
+// was opened since.
+TEST_F(Exchange, ANewRequestEndsTheWaitForTheWriteResult)
+{
+    window.SetTimerIntervals({60'000, 300, 10'000});
+    loginAccepted();
+    settings(storageReply(1), [](CDialog& d) { Retype(d, IDC_DAY, "16"); });
+    ASSERT_EQ(typeOf(last()), MSG_SET_CONFIG);
+    const int write = sequenceOf(last());
+    closeEveryDialog();
+    Click(window, IDC_DETAILS);
+    QTest::qWait(700);
+    EXPECT_TRUE(boxes.shown().empty()) << "no time-out message for the given-up write";
+    replyNumbered(write + 1, MSG_SET_CONFIG, STATUS_WRITE_FAILED);
+    QTest::qWait(50);
+    EXPECT_TRUE(boxes.shown().empty());
+    reply(MSG_GET_INFO, STATUS_OK, join({text(TAG_NAME, "NAS-01")}));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogsOpened, 1, 2000);
+}
+
+} // namespace
