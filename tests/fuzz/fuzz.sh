@@ -1,36 +1,110 @@
 #!/usr/bin/env bash
-# Builds and runs the libFuzzer target of the datagram readers, straight from the protocol
-# sources (they need no Qt) with clang++.
+# Builds and runs the libFuzzer targets straight from their sources (they need no Qt) with
+# clang++: `protocol`, the datagram readers, and `reply_gate`, the reply gate of the sequencing.
 #
-#   fuzz.sh build OUTPUT            compiles the fuzzer into OUTPUT
-#   fuzz.sh run FUZZER SECONDS DIR  fuzzes for SECONDS from the committed seeds; new inputs and
-#                                   any finding go to DIR. Fails on any finding.
+#   fuzz.sh build TARGET OUTPUT            compiles TARGET's fuzzer into OUTPUT
+#   fuzz.sh run TARGET FUZZER SECONDS DIR  fuzzes for SECONDS from TARGET's committed seeds; new
+#                                          inputs and any finding go to DIR, emptied first.
+#                                          Fails on any finding.
+#   fuzz.sh campaign SECONDS [DIR]         builds both fuzzers into DIR (build-fuzz at the top of
+#                                          the checkout) and runs both side by side, one a core,
+#                                          for SECONDS. The grown corpora stay in DIR for the next
+#                                          campaign. Prints each one's final figures; fails on any
+#                                          finding.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+targets=(protocol reply_gate)
+
+usage() {
+    echo "usage: fuzz.sh build TARGET OUTPUT | run TARGET FUZZER SECONDS DIR |" \
+        "campaign SECONDS [DIR]   (TARGET: ${targets[*]})" >&2
+    exit 2
+}
+
+sources() {
+    case $1 in
+        protocol)
+            echo "$here/protocol_fuzz.cpp $root/protocol/find_tag.cpp" \
+                "$root/protocol/value_codec.cpp $root/protocol/request_builder.cpp"
+            ;;
+        reply_gate) echo "$here/reply_gate_fuzz.cpp $root/ui/sequencing.cpp" ;;
+        *) usage ;;
+    esac
+}
+
+seeds() {
+    case $1 in
+        protocol) echo "$here/corpus" ;;
+        reply_gate) echo "$here/corpus_gate" ;;
+        *) usage ;;
+    esac
+}
+
+build() {
+    local target=$1 output=$2 files
+    files=$(sources "$target")
+    # shellcheck disable=SC2086 # the list of sources splits on purpose
+    "${CXX_FUZZ:-clang++}" -std=c++20 -g -O1 -Wall -Wextra -Wpedantic -Werror \
+        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+        -I "$root" $files -o "$output"
+}
+
+# New inputs land in the first corpus folder only, so the committed seeds stay as they are.
+fuzz() {
+    local target=$1 fuzzer=$2 seconds=$3 work=$4 seedDir
+    seedDir=$(seeds "$target")
+    mkdir -p "$work/corpus"
+    "$fuzzer" -max_total_time="$seconds" -max_len=1024 -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$work/" \
+        "$work/corpus" "$seedDir"
+}
 
 case ${1:-} in
     build)
-        output=$2
-        "${CXX_FUZZ:-clang++}" -std=c++20 -g -O1 -Wall -Wextra -Wpedantic -Werror \
-            -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-            -I "$root" \
-            "$here/protocol_fuzz.cpp" \
-            "$root/protocol/find_tag.cpp" "$root/protocol/value_codec.cpp" \
-            "$root/protocol/request_builder.cpp" \
-            -o "$output"
+        [[ $# -eq 3 ]] || usage
+        build "$2" "$3"
         ;;
     run)
-        fuzzer=$2 seconds=$3 work=$4
-        rm -rf "$work"
-        mkdir -p "$work/corpus"
-        # New inputs land in the first corpus folder only, so the committed seeds stay as they are.
-        "$fuzzer" -max_total_time="$seconds" -max_len=1024 -timeout=10 -rss_limit_mb=2048 \
-            -print_final_stats=1 -artifact_prefix="$work/" \
-            "$work/corpus" "$here/corpus"
+        [[ $# -eq 5 ]] || usage
+        rm -rf "$5"
+        fuzz "$2" "$3" "$4" "$5"
+        ;;
+    campaign)
+        [[ $# -ge 2 && $# -le 3 ]] || usage
+        seconds=$2 dir=${3:-$root/build-fuzz}
+        mkdir -p "$dir"
+        dir=$(cd "$dir" && pwd)
+        for target in "${targets[@]}"; do
+            echo "== Building $dir/${target}_fuzzer"
+            build "$target" "$dir/${target}_fuzzer"
+        done
+        # Two targets on two cores: each runs the whole time on its own core.
+        declare -A pids
+        for target in "${targets[@]}"; do
+            mkdir -p "$dir/$target"
+            echo "== Fuzzing $target for $seconds s, log in $dir/$target/log"
+            fuzz "$target" "$dir/${target}_fuzzer" "$seconds" "$dir/$target" \
+                >"$dir/$target/log" 2>&1 &
+            pids[$target]=$!
+        done
+        failed=0
+        for target in "${targets[@]}"; do
+            status=0
+            wait "${pids[$target]}" || status=$?
+            echo "== $target: $(find "$dir/$target/corpus" -type f | wc -l) inputs in $dir/$target/corpus"
+            grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added|peak_rss_mb)' \
+                "$dir/$target/log" || true
+            if [[ $status -ne 0 ]]; then
+                failed=1
+                echo "== $target FAILED (exit $status):" >&2
+                grep -E 'broken promise|ERROR:|SUMMARY:|Test unit written to' "$dir/$target/log" >&2 ||
+                    tail -n 20 "$dir/$target/log" >&2
+            fi
+        done
+        exit $failed
         ;;
     *)
-        echo "usage: fuzz.sh build OUTPUT | run FUZZER SECONDS DIR" >&2
-        exit 2
+        usage
         ;;
 esac

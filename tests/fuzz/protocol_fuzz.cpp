@@ -4,6 +4,7 @@
 #include "protocol/message.h"
 #include "protocol/value_codec.h"
 
+#include <bitset>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,9 @@ constexpr std::uint8_t kUntouched = 0xA5;
 constexpr int kUntouchedLength = -7;
 // The catalogue's tags; the typed readers are only ever asked for these.
 constexpr int kLastCatalogueTag = TAG_DHCPD_END;
+// Absent tags looked up per input: enough to catch a reader that finds a tag inside a value or
+// behind the end of the walk, few enough to keep an input cheap.
+constexpr int kAbsentLookups = 8;
 
 void require(bool condition, const char* what)
 {
@@ -24,16 +28,39 @@ void require(bool condition, const char* what)
     }
 }
 
-// Some entry behind the header has this tag, this length and these value bytes.
-bool isEntryOf(const std::uint8_t* datagram, int length, std::uint8_t tag,
-               const std::uint8_t* value, int valueLength)
+// The first entry of each tag, as a reader walking the datagram meets it.
+struct Entry
 {
-    for (int position = kHeaderSize; position + 2 + valueLength <= length; ++position) {
-        if (datagram[position] == tag && datagram[position + 1] == valueLength &&
-            std::memcmp(datagram + position + 2, value, static_cast<std::size_t>(valueLength)) == 0)
-            return true;
+    int position = 0;      // of the value
+    int length = 0;        // as its length byte says
+    bool complete = false; // the value lies inside the datagram
+};
+
+struct Walk
+{
+    Entry first[256];
+    std::bitset<256> present;
+};
+
+// Entries follow the header back to back; a zero tag or an entry running past the end is the
+// last one looked at.
+void walkEntries(const std::uint8_t* datagram, int length, Walk& walk)
+{
+    int position = kHeaderSize;
+    while (length - position >= 2) {
+        const std::uint8_t tag = datagram[position];
+        const int valueLength = datagram[position + 1];
+        if (tag == 0)
+            return;
+        const bool complete = valueLength <= length - position - 2;
+        if (!walk.present[tag]) {
+            walk.present[tag] = true;
+            walk.first[tag] = {position + 2, valueLength, complete};
+        }
+        if (!complete)
+            return;
+        position += valueLength + 2;
     }
-    return false;
 }
 
 void checkTypedReaders(const std::uint8_t* datagram, int length, std::uint8_t tag,
@@ -79,28 +106,59 @@ void checkTypedReaders(const std::uint8_t* datagram, int length, std::uint8_t ta
     }
 }
 
+// Looks `tag` up and holds the answer against the walk: the first entry of that tag when its
+// value lies inside the datagram, nothing otherwise, and never a byte written behind the value.
+void checkLookup(const std::uint8_t* datagram, int length, std::uint8_t tag, const Walk& walk)
+{
+    const Entry& entry = walk.first[tag];
+    const bool expected = walk.present[tag] && entry.complete;
+
+    std::uint8_t value[kTagValueCapacity];
+    std::memset(value, kUntouched, sizeof value);
+    int valueLength = kUntouchedLength;
+    const bool found = FindTag(datagram, length, tag, value, valueLength);
+    require(found == expected, "FindTag finds exactly the first whole entry of its tag");
+    if (!found) {
+        require(valueLength == kUntouchedLength, "length untouched when not found");
+    } else {
+        require(valueLength == entry.length, "found length is the entry's");
+        require(std::memcmp(value, datagram + entry.position,
+                            static_cast<std::size_t>(valueLength)) == 0,
+                "found value is the entry's");
+    }
+    const int written = found ? valueLength : 0;
+    for (int i = written; i < kTagValueCapacity; ++i)
+        require(value[i] == kUntouched, "nothing written behind the value");
+    if (tag <= kLastCatalogueTag)
+        checkTypedReaders(datagram, length, tag, value, valueLength, found);
+}
+
 void checkLookups(const std::uint8_t* datagram, int length)
 {
-    for (int wanted = 1; wanted <= 255; ++wanted) {
-        const auto tag = static_cast<std::uint8_t>(wanted);
-        std::uint8_t value[kTagValueCapacity];
-        std::memset(value, kUntouched, sizeof value);
-        int valueLength = kUntouchedLength;
-        const bool found = FindTag(datagram, length, tag, value, valueLength);
-        if (!found) {
-            require(valueLength == kUntouchedLength, "length untouched when not found");
-        } else {
-            require(valueLength >= 0 && kHeaderSize + 2 + valueLength <= length,
-                    "found value inside the datagram");
-            require(isEntryOf(datagram, length, tag, value, valueLength),
-                    "found value is an entry of the datagram");
-        }
-        const int written = found ? valueLength : 0;
-        for (int i = written; i < kTagValueCapacity; ++i)
-            require(value[i] == kUntouched, "nothing written behind the value");
-        if (wanted <= kLastCatalogueTag)
-            checkTypedReaders(datagram, length, tag, value, valueLength, found);
+    Walk walk;
+    walkEntries(datagram, length, walk);
+    for (int tag = 1; tag <= 255; ++tag) {
+        if (walk.present[tag])
+            checkLookup(datagram, length, static_cast<std::uint8_t>(tag), walk);
     }
+
+    // Absent tags worth asking for are the bytes the datagram carries elsewhere: inside values,
+    // in the header, behind a zero tag or a cut entry. Then the catalogue's ends.
+    std::bitset<256> asked = walk.present;
+    asked[0] = true;
+    int absent = 0;
+    const auto ask = [&](std::uint8_t tag) {
+        if (absent < kAbsentLookups && !asked[tag]) {
+            asked[tag] = true;
+            ++absent;
+            checkLookup(datagram, length, tag, walk);
+        }
+    };
+    for (int i = 0; i < length && absent < kAbsentLookups; ++i)
+        ask(datagram[i]);
+    for (const std::uint8_t tag :
+         {TAG_NAME, TAG_VERSION, TAG_MAC, TAG_DHCPD_END, std::uint8_t{255}})
+        ask(tag);
 }
 
 void checkValueCodecs(const std::uint8_t* data, int length)
