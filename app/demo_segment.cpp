@@ -41,6 +41,12 @@ std::vector<DeviceSetup> DemoSegment::MixedDevices(int count)
     return GenerateDevices(count, kFirstDeviceAddress, kNetmask, DeviceDefaults{});
 }
 
+std::vector<InterfaceAddress> DemoSegment::AddressesOf(unsigned) const
+{
+    // A /16, so that every generated device lies inside it.
+    return {{"demo", kWizardAddress, 16}};
+}
+
 bool DemoSegment::Open(QObject* notifyWindow)
 {
     m_notifyWindow = notifyWindow;

@@ -34,6 +34,8 @@ public:
         return true;
     }
 
+    std::vector<InterfaceAddress> AddressesOf(unsigned) const override;
+
     const SimSegment& segment() const { return m_segment; }
 
 private:

@@ -18,6 +18,9 @@ std::vector<LocalInterface> ListIPv4Interfaces()
         interface.name = entry->ifa_name;
         interface.index = if_nametoindex(entry->ifa_name);
         interface.address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr;
+        if (entry->ifa_netmask)
+            interface.netmask =
+                reinterpret_cast<const sockaddr_in*>(entry->ifa_netmask)->sin_addr.s_addr;
         interface.up = entry->ifa_flags & IFF_UP;
         interface.loopback = entry->ifa_flags & IFF_LOOPBACK;
         interface.pointToPoint = entry->ifa_flags & IFF_POINTOPOINT;

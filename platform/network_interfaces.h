@@ -11,6 +11,7 @@ struct LocalInterface
     std::string name;
     unsigned index = 0;        // kernel interface index
     std::uint32_t address = 0; // network byte order, as the kernel reports it
+    std::uint32_t netmask = 0; // network byte order
     bool up = false;
     bool loopback = false;
     bool pointToPoint = false;

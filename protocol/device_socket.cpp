@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -98,6 +99,18 @@ bool CDeviceSocket::SendToServer(unsigned interfaceIndex, const std::uint8_t* bu
         qCDebug(lcTransport) << "send on interface" << interfaceIndex
                              << "failed:" << std::strerror(LastError());
     return true;
+}
+
+std::vector<InterfaceAddress> CDeviceSocket::AddressesOf(unsigned interfaceIndex) const
+{
+    std::vector<InterfaceAddress> addresses;
+    for (const LocalInterface& interface : ListIPv4Interfaces()) {
+        if (interface.index != interfaceIndex || interfaceIndex == 0)
+            continue;
+        addresses.push_back(
+            {interface.name, ntohl(interface.address), std::popcount(ntohl(interface.netmask))});
+    }
+    return addresses;
 }
 
 bool CDeviceSocket::isOwnAddress(std::uint32_t networkOrderAddress) const

@@ -34,6 +34,7 @@ public:
     // One copy to 255.255.255.255:8097 on interface `interfaceIndex` only; false when that
     // interface is gone, down, or has no IPv4 address.
     bool SendToServer(unsigned interfaceIndex, const std::uint8_t* buffer, int length) override;
+    std::vector<InterfaceAddress> AddressesOf(unsigned interfaceIndex) const override;
 
     const std::vector<std::uint32_t>& localAddresses() const { return m_localAddresses; }
     int receiveBufferSize() const { return m_receiveBuffer; }

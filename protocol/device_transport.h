@@ -4,6 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+// One IPv4 address of a local interface.
+struct InterfaceAddress
+{
+    std::string interfaceName;
+    std::uint32_t address = 0; // host order
+    int prefixLength = 0;
+};
 
 class QObject;
 
@@ -21,4 +31,6 @@ public:
     // discovery reply arrived on. False, with nothing sent, when that interface is gone or has
     // no IPv4 address any more.
     virtual bool SendToServer(unsigned interfaceIndex, const std::uint8_t* buffer, int length) = 0;
+    // The IPv4 addresses the interface has now; none when it is gone or unknown.
+    virtual std::vector<InterfaceAddress> AddressesOf(unsigned interfaceIndex) const = 0;
 };

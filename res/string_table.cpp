@@ -94,6 +94,17 @@ const std::vector<StringEntry> kTable = {
                         "The server's settings could not be read completely, so nothing was "
                         "changed. Please try again.",
                         "140")},
+    {IDS_FOUND_ON, QT_TRANSLATE_NOOP3("StringTable", "Found on %1 (%2)", "141")},
+    {IDS_NOT_REACHABLE,
+     QT_TRANSLATE_NOOP3("StringTable",
+                        "The server's web page cannot be reached from this computer until the "
+                        "server has an address in the network %1.",
+                        "142")},
+    {IDS_FIREWALL_HINT,
+     QT_TRANSLATE_NOOP3("StringTable",
+                        "No server has answered. A firewall on this computer may be blocking "
+                        "the servers' replies on UDP port 8097. To let them in, run:\n%1",
+                        "143")},
     {IDS_FIELD_TOO_LONG,
      QT_TRANSLATE_NOOP3("StringTable", "Please enter no more than %1 characters.", "61716")},
 };

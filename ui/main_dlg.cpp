@@ -16,6 +16,7 @@
 #include "protocol/value_codec.h"
 #include "res/resource_ids.h"
 #include "sequencing.h"
+#include "server_reach.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -55,6 +56,11 @@ struct Column
 constexpr Column kColumns[] = {{IDS_NAME, Qt::AlignLeft, 150},
                                {IDS_IP_ADDRESS, Qt::AlignRight, 90},
                                {IDS_WORKGROUP, Qt::AlignRight, 150}};
+
+QString unreachableText(const ServerReach& reach)
+{
+    return LoadString(IDS_NOT_REACHABLE).arg(QString::fromStdString(FormatNetwork(reach.foundOn)));
+}
 
 } // namespace
 
@@ -221,6 +227,18 @@ void CMainDlg::AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMax
     m_serverList->InsertItem(row, codePage.Decode(texts.name));
     m_serverList->SetItemText(row, 1, QString::fromStdString(FormatIPv4(address)));
     m_serverList->SetItemText(row, 2, codePage.Decode(texts.workgroup));
+
+    // Which network the server is on, and whether its page can be opened from here.
+    const auto reach = ReachOf(address, m_transport.AddressesOf(interfaceIndex));
+    if (!reach)
+        return;
+    QString tip = LoadString(IDS_FOUND_ON)
+                      .arg(QString::fromStdString(reach->foundOn.interfaceName),
+                           QString::fromStdString(FormatInterfaceAddress(reach->foundOn)));
+    if (!reach->reachable)
+        tip += QLatin1Char('\n') + unreachableText(*reach);
+    for (int column = 0; column < m_serverList->columnCount(); ++column)
+        m_serverList->item(row, column)->setToolTip(tip);
 }
 
 void CMainDlg::OnClickServerList(const QPoint& point)
@@ -237,6 +255,14 @@ void CMainDlg::OnDblClkServerList()
     // No hit test: the first click of the double-click has selected the row already.
     const ServerEntry* entry = FindSelectedServer();
     if (!entry)
+        return;
+    const auto reach = ReachOf(entry->address, m_transport.AddressesOf(entry->interfaceIndex));
+    if (reach && !reach->reachable) {
+        MessageBox(unreachableText(*reach), LoadString(IDS_WARNING));
+        return;
+    }
+    // A server without an address has no page to open.
+    if (entry->address == 0)
         return;
     m_opener.open(QStringLiteral("http://") + QString::fromStdString(FormatIPv4(entry->address)));
 }

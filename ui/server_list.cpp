@@ -3,13 +3,21 @@
 
 #include <cstring>
 
+std::size_t ServerList::KeyHash::operator()(const Key& key) const
+{
+    // Spread the address over the mac's bits; factory batches differ in the mac's low bytes.
+    const std::uint64_t mixed = key.mac ^ (std::uint64_t{key.address} * 0x9E3779B97F4A7C15ull);
+    return std::hash<std::uint64_t>{}(mixed ^ (mixed >> 29));
+}
+
 ServerEntry* ServerList::AddServer(std::uint32_t address, const std::uint8_t* reply)
 {
     std::lock_guard<std::mutex> guard(m_serversLock);
-    for (const auto& entry : m_servers) {
-        if (entry->address == address)
-            return nullptr;
-    }
+    Key key{address, 0};
+    for (int i = 0; i < 6; ++i)
+        key.mac = key.mac << 8 | reply[i];
+    if (!m_keys.insert(key).second)
+        return nullptr;
     auto entry = std::make_unique<ServerEntry>();
     entry->address = address;
     std::memcpy(entry->mac, reply, sizeof entry->mac);
@@ -19,28 +27,23 @@ ServerEntry* ServerList::AddServer(std::uint32_t address, const std::uint8_t* re
 
 ServerEntry* ServerList::FindSelectedServer() const
 {
-    for (const auto& entry : m_servers) {
-        if (entry->selected == 1)
-            return entry.get();
-    }
-    return nullptr;
+    return m_selectedRow >= 0 ? m_servers[static_cast<std::size_t>(m_selectedRow)].get() : nullptr;
 }
 
 void ServerList::SelectServerByRow(int row)
 {
-    for (std::size_t i = 0; i < m_servers.size(); ++i) {
-        if (m_servers[i]->selected == 1) {
-            if (static_cast<int>(i) == row)
-                return;
-            m_servers[i]->selected = 0;
-            break;
-        }
-    }
-    if (row >= 0 && row < size())
-        m_servers[static_cast<std::size_t>(row)]->selected = 1;
+    if (row == m_selectedRow)
+        return;
+    if (m_selectedRow >= 0)
+        m_servers[static_cast<std::size_t>(m_selectedRow)]->selected = 0;
+    m_selectedRow = row >= 0 && row < size() ? row : -1;
+    if (m_selectedRow >= 0)
+        m_servers[static_cast<std::size_t>(m_selectedRow)]->selected = 1;
 }
 
 void ServerList::ClearServers()
 {
     m_servers.clear();
+    m_keys.clear();
+    m_selectedRow = -1;
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstring>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -39,6 +40,12 @@ public:
         return true;
     }
 
+    std::vector<InterfaceAddress> AddressesOf(unsigned interfaceIndex) const override
+    {
+        const auto found = interfaces.find(interfaceIndex);
+        return found != interfaces.end() ? found->second : std::vector<InterfaceAddress>{};
+    }
+
     // Posts one datagram as the socket would, and lets the window handle it.
     void deliver(std::uint32_t source, const std::vector<std::uint8_t>& bytes,
                  unsigned interfaceIndex = 0)
@@ -55,6 +62,7 @@ public:
     static constexpr unsigned kEveryInterface = ~0u;
     bool usable = true;
     std::set<unsigned> goneInterfaces;
+    std::map<unsigned, std::vector<InterfaceAddress>> interfaces;
     std::vector<std::vector<std::uint8_t>> sent;
     std::vector<unsigned> sentOn; // beside `sent`: the interface, or kEveryInterface
 

@@ -95,7 +95,7 @@ TEST_F(MainWindow, StartsEmptyWithOneDiscoveryRequest)
 TEST_F(MainWindow, RepliesBecomeRowsInArrivalOrder)
 {
     addThree();
-    transport.deliver(0x0A460101, discoveryReply(9, "OTHER", "X")); // same address again
+    transport.deliver(0x0A460101, discoveryReply(1, "OTHER", "X")); // the same server again
     ASSERT_EQ(list->GetItemCount(), 3);
     EXPECT_EQ(list->GetItemText(0, 0), "NAS-01");
     EXPECT_EQ(list->GetItemText(0, 1), "10.70.1.1");
@@ -142,6 +142,72 @@ TEST_F(MainWindow, DoubleClickOpensTheSelectedServersPage)
     ASSERT_FALSE(opener.opened.isEmpty());
     EXPECT_EQ(opener.opened.last(), "http://10.70.1.3");
 }
+
+// A batch of new servers answers from one factory address; each is its own row, and each row's
+// requests name that row's server.
+TEST_F(MainWindow, ServersSharingAnAddressAreRowsOfTheirOwn)
+{
+    transport.deliver(0xC0A8000A, discoveryReply(1, "NEW", "W"));
+    transport.deliver(0xC0A8000A, discoveryReply(2, "NEW", "W"));
+    transport.deliver(0x00000000, discoveryReply(3, "BLANK", "W"));
+    ASSERT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(list->GetItemText(2, 1), "0.0.0.0");
+    for (const int row : {1, 0, 2}) {
+        click(rowCenter(row));
+        transport.sent.clear();
+        QTest::mouseClick(window.GetDlgItem(IDC_DETAILS), Qt::LeftButton);
+        ASSERT_EQ(transport.sent.size(), 1u);
+        EXPECT_EQ(transport.sent[0][5], std::uint8_t(row + 1)) << "row " << row;
+    }
+}
+
+// The row's tooltip names the network it was found on; a double-click opens the page only when
+// this computer can reach it.
+struct Reachability
+{
+    const char* name;
+    std::uint32_t server;
+    const char* tooltip; // "" for none
+    const char* opened;  // "" for nothing
+    bool message;
+};
+
+class ServerReachability : public MainWindow, public ::testing::WithParamInterface<Reachability>
+{
+};
+
+TEST_P(ServerReachability, TooltipAndDoubleClick)
+{
+    const Reachability& c = GetParam();
+    transport.interfaces[3] = {{"enp3s0", 0xC0A80714, 24}, {"enp3s0", 0x0A000001, 8}};
+    transport.deliver(c.server, discoveryReply(1, "NAS", "W"), c.server == 0x0A460101 ? 9 : 3);
+    ASSERT_EQ(list->GetItemCount(), 1);
+    EXPECT_EQ(list->item(0, 0)->toolTip().toStdString(), c.tooltip);
+    EXPECT_EQ(list->item(0, 2)->toolTip(), list->item(0, 0)->toolTip()) << "the whole row";
+    click(rowCenter(0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCenter(0));
+    EXPECT_EQ(opener.opened.join(',').toStdString(), c.opened);
+    ASSERT_EQ(boxes.shown().size(), c.message ? 1u : 0u);
+    if (c.message) {
+        EXPECT_EQ(boxes.shown()[0].text.toStdString(),
+                  std::string(c.tooltip).substr(std::string(c.tooltip).find('\n') + 1));
+    }
+}
+
+const char* const kUnreachable192 =
+    "Found on enp3s0 (192.168.7.20/24)\nThe server's web page cannot be reached from this "
+    "computer until the server has an address in the network 192.168.7.0/24.";
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, ServerReachability,
+    ::testing::Values(Reachability{"sameSubnet", 0xC0A80733, "Found on enp3s0 (192.168.7.20/24)",
+                                   "http://192.168.7.51", false},
+                      Reachability{"secondAddressOfTheInterface", 0x0A010203,
+                                   "Found on enp3s0 (10.0.0.1/8)", "http://10.1.2.3", false},
+                      Reachability{"otherSubnet", 0xC0A8000A, kUnreachable192, "", true},
+                      Reachability{"noAddressYet", 0x00000000, kUnreachable192, "", true},
+                      Reachability{"interfaceUnknown", 0x0A460101, "", "http://10.70.1.1", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindow, DoubleClickBesideRowsAfterRefreshOpensNothing)
 {

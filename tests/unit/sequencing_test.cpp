@@ -207,17 +207,41 @@ TEST_P(Judge, ActsOnlyOnTheAwaitedReply)
 INSTANTIATE_TEST_SUITE_P(Sequencing, Judge, ::testing::ValuesIn(kJudged),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ServerList, DuplicateAddressKeepsTheFirstEntry)
+// A server is its address and mac together: a batch of new servers may share one address.
+TEST(ServerList, KeyedByAddressAndMac)
 {
+    const std::uint8_t macA[kMaxDatagram] = {0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0x01};
+    const std::uint8_t macB[kMaxDatagram] = {0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0x02};
+    struct Arrival
+    {
+        std::uint32_t address;
+        const std::uint8_t* reply;
+        bool listed;
+    } arrivals[] = {
+        {0xC0A8000A, macA, true},  // first server on the factory address
+        {0xC0A8000A, macB, true},  // the second of the batch, same address
+        {0xC0A8000A, macA, false}, // the first again (its reply on another interface)
+        {0x00000000, macA, true},  // the first again, but without an address yet
+        {0x00000000, macA, false},
+        {0xC0A8000B, macB, true},
+    };
     ServerList list;
-    ServerEntry* first = list.AddServer(0x0A460010, replyBytes);
-    ASSERT_NE(first, nullptr);
-    first->sequence = 42;
-    std::uint8_t other[kMaxDatagram] = {1, 2, 3, 4, 5, 6};
-    EXPECT_EQ(list.AddServer(0x0A460010, other), nullptr);
-    EXPECT_EQ(list.size(), 1);
-    EXPECT_EQ(list.at(0)->sequence, 42);
-    EXPECT_EQ(list.at(0)->mac[5], 0xCC);
+    int rows = 0;
+    for (const Arrival& a : arrivals) {
+        ServerEntry* entry = list.AddServer(a.address, a.reply);
+        EXPECT_EQ(entry != nullptr, a.listed) << std::hex << a.address << ' ' << int(a.reply[5]);
+        if (entry) {
+            EXPECT_EQ(list.at(rows), entry) << "appended in arrival order";
+            EXPECT_EQ(entry->mac[5], a.reply[5]);
+            ++rows;
+        }
+    }
+    EXPECT_EQ(list.size(), rows);
+    list.at(0)->sequence = 42;
+    list.AddServer(0xC0A8000A, macA);
+    EXPECT_EQ(list.at(0)->sequence, 42) << "a duplicate leaves the listed entry alone";
+    list.ClearServers();
+    EXPECT_NE(list.AddServer(0xC0A8000A, macA), nullptr) << "emptied means forgotten";
 }
 
 TEST(ServerList, NewEntryValues)
