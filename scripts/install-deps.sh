@@ -9,7 +9,7 @@ packages=(
     qt6-translations-l10n libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
-    iproute2 procps python3
+    iproute2 nftables procps python3
     xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk
     fonts-liberation
     librsvg2-bin desktop-file-utils appstream lintian dpkg-dev

@@ -25,7 +25,7 @@ public:
     // "-" is standard output. False when the file cannot be opened for appending.
     bool open(const QString& path);
 
-    // event "request" or "reply"; `extra` keys are added to the line.
+    // event "request", "reply" or "lost" (a reply not sent); `extra` keys are added to the line.
     void datagram(const char* event, const LogAddress& from, const LogAddress& to,
                   const std::uint8_t* bytes, int length, const QJsonObject& extra = {});
     // Any other event, such as "ready".

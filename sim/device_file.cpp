@@ -36,7 +36,6 @@ const MalformationName kMalformationNames[] = {
     {"oversizedName", Malformation::OversizedName},
 };
 
-constexpr int kMaxDelayMilliseconds = 600000;
 constexpr int kMaxRestartSeconds = 3600;
 const char* const kDateTimeFormat = "yyyy-MM-ddTHH:mm:ss";
 
@@ -62,6 +61,28 @@ void readIpMode(JsonObjectReader& reader, const QJsonObject& object, const char*
                              : QStringLiteral("expected dhcp or fixed"));
 }
 
+// "delayRangeMs": [MIN, MAX], in milliseconds.
+void readDelayRange(JsonObjectReader& faults, RandomFaults& random)
+{
+    const QJsonValue value = faults.take("delayRangeMs", QJsonValue::Array, "[MIN, MAX]");
+    if (value.isUndefined())
+        return;
+    const QJsonArray range = value.toArray();
+    const auto whole = [](const QJsonValue& v) {
+        return v.isDouble() && v.toDouble() >= 0 && v.toDouble() <= kMaxDelayMilliseconds &&
+               v.toDouble() == static_cast<int>(v.toDouble());
+    };
+    if (range.size() != 2 || !whole(range[0]) || !whole(range[1]) ||
+        range[0].toInt() > range[1].toInt()) {
+        faults.fail("delayRangeMs", QStringLiteral("expected [MIN, MAX], whole milliseconds from 0 "
+                                                   "to %1, MIN not above MAX")
+                                        .arg(kMaxDelayMilliseconds));
+        return;
+    }
+    random.delayMinMilliseconds = range[0].toInt();
+    random.delayMaxMilliseconds = range[1].toInt();
+}
+
 void readFaults(JsonObjectReader& device, DeviceKnobs& knobs, QString& error)
 {
     const QJsonValue value = device.take("faults", QJsonValue::Object, "an object");
@@ -74,6 +95,9 @@ void readFaults(JsonObjectReader& device, DeviceKnobs& knobs, QString& error)
     faults.integer("delayMs", knobs.delayMilliseconds, 0, kMaxDelayMilliseconds);
     faults.boolean("duplicate", knobs.duplicate);
     faults.boolean("wrongSequence", knobs.wrongSequence);
+    faults.integer("lossPercent", knobs.random.lossPercent, 0, 100);
+    faults.integer("duplicatePercent", knobs.random.duplicatePercent, 0, 100);
+    readDelayRange(faults, knobs.random);
     if (faults.has("replyMac")) {
         MacAddress mac{};
         faults.mac("replyMac", mac);
@@ -161,6 +185,7 @@ bool readDevice(const QJsonObject& object, int number, const SimClock& clock,
     int restartSeconds = defaults.restartSeconds;
     reader.integer("restartSeconds", restartSeconds, 0, kMaxRestartSeconds);
     knobs.restartMilliseconds = restartSeconds * 1000;
+    knobs.random = defaults.random;
     reader.boolean("answerLogout", knobs.answerLogout);
     readFaults(reader, knobs, error);
 
@@ -268,6 +293,13 @@ QJsonObject deviceObject(const SimDevice& device, const SimClock& clock)
         faults[QStringLiteral("wrongSequence")] = true;
     if (k.replyMac)
         faults[QStringLiteral("replyMac")] = macText(*k.replyMac);
+    if (k.random.lossPercent)
+        faults[QStringLiteral("lossPercent")] = k.random.lossPercent;
+    if (k.random.duplicatePercent)
+        faults[QStringLiteral("duplicatePercent")] = k.random.duplicatePercent;
+    if (k.random.delayMaxMilliseconds)
+        faults[QStringLiteral("delayRangeMs")] =
+            QJsonArray{k.random.delayMinMilliseconds, k.random.delayMaxMilliseconds};
     if (!k.ignoredTypes.empty()) {
         QJsonArray types;
         for (const std::uint16_t type : k.ignoredTypes)
@@ -316,7 +348,6 @@ bool ParseDeviceFile(const QByteArray& text, const SimClock& clock, const Device
         return false;
     }
 
-    QSet<std::uint32_t> addresses;
     QSet<QString> macs;
     for (int i = 0; i < list.size(); ++i) {
         const int number = i + 1;
@@ -327,13 +358,13 @@ bool ParseDeviceFile(const QByteArray& text, const SimClock& clock, const Device
         DeviceSetup setup;
         if (!readDevice(list[i].toObject(), number, clock, fileDefaults, setup, error))
             return false;
-        // Each device answers from its own address and is told apart by its own hardware address.
+        // Devices are told apart by their hardware address; a batch fresh from the box may
+        // share one factory address.
         const QString mac = macText(setup.state.mac);
-        if (addresses.contains(setup.state.address) || macs.contains(mac)) {
-            error = QStringLiteral("device %1: address or hardware address used twice").arg(number);
+        if (macs.contains(mac)) {
+            error = QStringLiteral("device %1: hardware address used twice").arg(number);
             return false;
         }
-        addresses.insert(setup.state.address);
         macs.insert(mac);
         devices.push_back(std::move(setup));
     }

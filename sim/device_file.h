@@ -14,6 +14,9 @@
 
 class SimSegment;
 
+// The longest a reply may be held back, fixed or drawn.
+constexpr int kMaxDelayMilliseconds = 600000;
+
 // One device as the file describes it.
 struct DeviceSetup
 {
@@ -27,6 +30,7 @@ struct DeviceDefaults
     std::string adminName = "Administrator";
     std::string adminPassword = "kestrel";
     int restartSeconds = 20;
+    RandomFaults random; // a device's "faults" may set its own
 };
 
 // Reads a device file's text. A missing "dateTime" sets the device's clock to `clock`'s time.

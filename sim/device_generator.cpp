@@ -50,6 +50,7 @@ std::vector<DeviceSetup> GenerateDevices(int count, std::uint32_t firstAddress,
         s.adminName = defaults.adminName;
         s.adminPassword = defaults.adminPassword;
         setup.knobs.restartMilliseconds = defaults.restartSeconds * 1000;
+        setup.knobs.random = defaults.random;
         if (!gateway) {
             s.ipMode = number % 2 ? kModeFixed : kModeDhcp;
         } else {

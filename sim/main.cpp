@@ -44,13 +44,44 @@ Devices come from a device file (--file, see sim/devices.example.json) or are ma
   lanNetmask, lanGateway, lanMac, lanIpMode, dhcpServer (true | false), dhcpStart, dhcpEnd,
   faults: {refuseLogin: true, setStatus: 1 | 2, ignoreTypes: [5, ...], delayMs: N,
     duplicate: true, wrongSequence: true, replyMac: "02-..", malformed: "cutEntry" | "zeroTag" |
-    "oversizedName"}.
+    "oversizedName", lossPercent: 0-100, duplicatePercent: 0-100, delayRangeMs: [MIN, MAX]}.
 Unknown keys are refused. The state file (--state-file) uses the same form.
 
-Log: one JSON line per event (the "ready" line, once the port is open, also goes to stdout): {"event":"ready"|"request"|"reply", "time", "from", "to",
-"mac", "marker", "sequence", "type", "typeName", "status", "length", "entries": [{"tag",
-"name", "length", "value" | "hex"}], ...}; passwords show as "***". A request line tells how
-many replies it got; a reply line names the device.)";
+Random faults (--loss, --duplicate, --delay-ms, or a device's lossPercent, duplicatePercent,
+delayRangeMs) are drawn for each reply from the device's own generator, seeded by --seed and
+the device's place in the segment: the same seed and the same requests give the same run. A
+lost reply is one the device worked out, and acted on, but did not send.
+
+Log: one JSON line per event (the "ready" line, once the port is open, also goes to stdout):
+{"event":"ready"|"request"|"reply"|"lost", "time", "from", "to", "mac", "marker", "sequence",
+"type", "typeName", "status", "length", "entries": [{"tag", "name", "length", "value" |
+"hex"}], ...}; passwords show as "***". A request line tells how many replies went out (and
+how many were lost); a reply or lost line names the device; a duplicated reply's lines carry
+"copy": 1 and 2. The ready line carries the seed.)";
+
+// "MIN-MAX" in whole milliseconds, MIN not above MAX.
+bool parseDelayRange(const QString& text, RandomFaults& random)
+{
+    const QStringList parts = text.split(QLatin1Char('-'));
+    bool minOk = false;
+    bool maxOk = false;
+    if (parts.size() != 2)
+        return false;
+    const int lowest = parts[0].toInt(&minOk);
+    const int highest = parts[1].toInt(&maxOk);
+    if (!minOk || !maxOk || lowest < 0 || lowest > highest || highest > kMaxDelayMilliseconds)
+        return false;
+    random.delayMinMilliseconds = lowest;
+    random.delayMaxMilliseconds = highest;
+    return true;
+}
+
+bool parsePercent(const QString& text, int& percent)
+{
+    bool ok = false;
+    percent = text.toInt(&ok);
+    return ok && percent >= 0 && percent <= 100;
+}
 
 bool parseAddress(const QString& text, std::uint32_t& address)
 {
@@ -136,9 +167,29 @@ int main(int argc, char* argv[])
         QStringLiteral("list-addresses"),
         QStringLiteral("Prints the devices' addresses, one a line, and ends: input for "
                        "`ip address add`."));
+    const QCommandLineOption lossOption(
+        QStringLiteral("loss"),
+        QStringLiteral("Every device loses this share of its replies at random, unless its entry "
+                       "says (0 to 100, default 0). The request still takes effect."),
+        QStringLiteral("percent"), QStringLiteral("0"));
+    const QCommandLineOption duplicateOption(
+        QStringLiteral("duplicate"),
+        QStringLiteral("Every device sends this share of its replies twice, at random, unless its "
+                       "entry says (0 to 100, default 0)."),
+        QStringLiteral("percent"), QStringLiteral("0"));
+    const QCommandLineOption delayOption(
+        QStringLiteral("delay-ms"),
+        QStringLiteral("Every device holds each reply back for a time drawn from MIN to MAX "
+                       "milliseconds, such as 50-200, unless its entry says; replies then "
+                       "overtake each other (default 0-0)."),
+        QStringLiteral("min-max"), QStringLiteral("0-0"));
+    const QCommandLineOption seedOption(
+        QStringLiteral("seed"),
+        QStringLiteral("Seeds the random faults; the same seed replays the same run (default 0)."),
+        QStringLiteral("number"), QStringLiteral("0"));
     parser.addOptions({fileOption, devicesOption, firstOption, netmaskOption, passwordOption,
                        restartOption, portOption, replyOption, logOption, stateOption, runOption,
-                       listOption});
+                       listOption, lossOption, duplicateOption, delayOption, seedOption});
     parser.process(app);
 
     DeviceDefaults defaults;
@@ -153,6 +204,17 @@ int main(int argc, char* argv[])
     const int runSeconds = parser.value(runOption).toInt(&ok);
     if (!ok || runSeconds < 0)
         return fail(QStringLiteral("--run-seconds takes a whole number of seconds"));
+    if (!parsePercent(parser.value(lossOption), defaults.random.lossPercent))
+        return fail(QStringLiteral("--loss takes a percentage from 0 to 100"));
+    if (!parsePercent(parser.value(duplicateOption), defaults.random.duplicatePercent))
+        return fail(QStringLiteral("--duplicate takes a percentage from 0 to 100"));
+    if (!parseDelayRange(parser.value(delayOption), defaults.random))
+        return fail(QStringLiteral("--delay-ms takes MIN-MAX, whole milliseconds from 0 to %1 "
+                                   "with MIN not above MAX, such as 50-200")
+                        .arg(kMaxDelayMilliseconds));
+    const std::uint32_t seed = parser.value(seedOption).toUInt(&ok);
+    if (!ok)
+        return fail(QStringLiteral("--seed takes a whole number from 0 to 4294967295"));
     const QString replyTo = parser.value(replyOption);
     if (replyTo != QLatin1String("requester") && replyTo != QLatin1String("broadcast"))
         return fail(QStringLiteral("--reply-to is requester or broadcast"));
@@ -181,7 +243,7 @@ int main(int argc, char* argv[])
         setups = GenerateDevices(count, first, netmask, defaults);
     }
 
-    SimSegment segment(clock);
+    SimSegment segment(clock, seed);
     for (DeviceSetup& setup : setups)
         segment.add(std::move(setup.state), std::move(setup.knobs));
 
@@ -207,7 +269,8 @@ int main(int argc, char* argv[])
 
     const QJsonObject ready{{QStringLiteral("devices"), int(segment.devices().size())},
                             {QStringLiteral("port"), port},
-                            {QStringLiteral("replyTo"), replyTo}};
+                            {QStringLiteral("replyTo"), replyTo},
+                            {QStringLiteral("seed"), double(seed)}};
     log.event("ready", ready);
     // Scripts wait for this line on standard output, wherever the log goes.
     if (!log.toStandardOutput()) {

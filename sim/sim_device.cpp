@@ -90,8 +90,9 @@ void malform(Malformation kind, const RequestBuilder& reply, std::uint8_t* paylo
 
 } // namespace
 
-SimDevice::SimDevice(const SimClock& clock, DeviceState state, DeviceKnobs knobs)
-    : m_clock(clock), m_state(std::move(state)), m_knobs(std::move(knobs))
+SimDevice::SimDevice(const SimClock& clock, DeviceState state, DeviceKnobs knobs,
+                     std::mt19937 random)
+    : m_clock(clock), m_state(std::move(state)), m_knobs(std::move(knobs)), m_random(random)
 {
 }
 
@@ -158,9 +159,30 @@ std::optional<SimReply> SimDevice::handle(const std::uint8_t* datagram, int leng
     answer.source = m_state.address;
     answer.delayMilliseconds = m_knobs.delayMilliseconds;
     answer.copies = m_knobs.duplicate ? 2 : 1;
+    drawRandomFaults(answer);
     if (restart)
         m_silentUntil = m_clock.nowMilliseconds() + m_knobs.restartMilliseconds;
     return answer;
+}
+
+void SimDevice::drawRandomFaults(SimReply& answer)
+{
+    // Three draws for every reply, whatever the percentages: the N-th reply's fate depends only
+    // on the seed, and a higher loss loses the same replies and more. Reduced by hand, since
+    // std::uniform_int_distribution differs between standard libraries and a seed should replay
+    // the same on every build.
+    const std::uint32_t lossDraw = m_random() % 100;
+    const std::uint32_t duplicateDraw = m_random() % 100;
+    const std::uint32_t delayDraw = m_random();
+    const RandomFaults& random = m_knobs.random;
+    if (duplicateDraw < std::uint32_t(random.duplicatePercent))
+        answer.copies = 2;
+    if (lossDraw < std::uint32_t(random.lossPercent))
+        answer.copies = 0;
+    const int spread = random.delayMaxMilliseconds - random.delayMinMilliseconds;
+    if (spread >= 0)
+        answer.delayMilliseconds +=
+            random.delayMinMilliseconds + int(delayDraw % (std::uint32_t(spread) + 1));
 }
 
 bool SimDevice::isAddressedToMe(const MessageHeader& header) const

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,18 @@ enum class Malformation {
     OversizedName // the name entry carries 255 bytes
 };
 
+// Faults drawn at random for each reply, from the device's own seeded generator: a lossy,
+// reordering segment that replays the same way for the same seed.
+struct RandomFaults
+{
+    int lossPercent = 0;          // the reply is not sent, though the request has taken effect
+    int duplicatePercent = 0;     // the reply is sent twice
+    int delayMinMilliseconds = 0; // each reply waits a time drawn from [min, max], on top of
+    int delayMaxMilliseconds = 0; // any fixed delay, so replies overtake each other
+
+    bool operator==(const RandomFaults&) const = default;
+};
+
 // Behaviour settings, most of them faults for tests of the wizard.
 struct DeviceKnobs
 {
@@ -83,21 +96,27 @@ struct DeviceKnobs
     bool wrongSequence = false;         // the reply repeats the request's own number
     std::optional<MacAddress> replyMac; // another device's address in the reply header
     Malformation malformed = Malformation::None;
+    RandomFaults random;
 };
 
 // One reply for the caller to send from `source`, after `delayMilliseconds`, `copies` times.
+// No copies means the reply is lost: the device did its work, but nothing leaves.
 struct SimReply
 {
     std::vector<std::uint8_t> bytes;
     std::uint32_t source = 0; // host order
     int delayMilliseconds = 0;
     int copies = 1;
+
+    bool lost() const { return copies == 0; }
 };
 
 class SimDevice
 {
 public:
-    SimDevice(const SimClock& clock, DeviceState state, DeviceKnobs knobs = {});
+    // `random` decides the random faults; a segment seeds one for each device.
+    SimDevice(const SimClock& clock, DeviceState state, DeviceKnobs knobs = {},
+              std::mt19937 random = std::mt19937{});
 
     // The answer to one datagram, or none when the request is not for this device, is of a
     // type it ignores, or the device is restarting. Any bytes are safe to hand in.
@@ -128,10 +147,12 @@ private:
     std::uint16_t setConfiguration(const std::uint8_t* datagram, int length);
     void apply(const std::uint8_t* datagram, int length);
     std::vector<std::uint8_t> serialise(const RequestBuilder& reply) const;
+    void drawRandomFaults(SimReply& answer);
 
     const SimClock& m_clock;
     DeviceState m_state;
     DeviceKnobs m_knobs;
     std::int64_t m_silentUntil = 0;
     int m_revision = 0;
+    std::mt19937 m_random;
 };

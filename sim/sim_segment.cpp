@@ -3,7 +3,11 @@
 
 SimDevice& SimSegment::add(DeviceState state, DeviceKnobs knobs)
 {
-    m_devices.push_back(std::make_unique<SimDevice>(m_clock, std::move(state), std::move(knobs)));
+    // One generator per device, from the seed and the device's place: a device's faults do not
+    // depend on how much the others were asked.
+    std::seed_seq seed{m_seed, std::uint32_t(m_devices.size())};
+    m_devices.push_back(std::make_unique<SimDevice>(m_clock, std::move(state), std::move(knobs),
+                                                    std::mt19937(seed)));
     return *m_devices.back();
 }
 

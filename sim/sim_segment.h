@@ -13,7 +13,11 @@
 class SimSegment
 {
 public:
-    explicit SimSegment(const SimClock& clock) : m_clock(clock) {}
+    // `seed` decides every device's random faults; the same seed replays the same run.
+    explicit SimSegment(const SimClock& clock, std::uint32_t seed = 0)
+        : m_clock(clock), m_seed(seed)
+    {
+    }
 
     // Adds a device; the reference stays valid as long as the segment.
     SimDevice& add(DeviceState state, DeviceKnobs knobs = {});
@@ -28,5 +32,6 @@ public:
 
 private:
     const SimClock& m_clock;
+    std::uint32_t m_seed;
     std::vector<std::unique_ptr<SimDevice>> m_devices;
 };

@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
@@ -165,12 +166,18 @@ void SimServer::handle(const std::uint8_t* datagram, int length, const LogAddres
     if (m_segment.findByAddress(from.address))
         return;
     const std::vector<SimReply> replies = m_segment.handle(datagram, length, from.address);
-    m_log.datagram("request", from, to, datagram, length,
-                   {{QStringLiteral("replies"), int(replies.size())}});
+    const auto lost = std::count_if(replies.begin(), replies.end(),
+                                    [](const SimReply& reply) { return reply.lost(); });
+    QJsonObject extra{{QStringLiteral("replies"), int(replies.size() - std::size_t(lost))}};
+    if (lost > 0)
+        extra[QStringLiteral("lost")] = int(lost);
+    m_log.datagram("request", from, to, datagram, length, extra);
     const LogAddress destination =
         m_replyTo == ReplyTo::Broadcast ? LogAddress{INADDR_BROADCAST, from.port} : from;
     for (const SimReply& reply : replies) {
-        if (reply.delayMilliseconds <= 0)
+        if (reply.lost())
+            logLost(reply, destination);
+        else if (reply.delayMilliseconds <= 0)
             send(reply, destination);
         else
             QTimer::singleShot(reply.delayMilliseconds, this,
@@ -202,11 +209,9 @@ void SimServer::send(const SimReply& reply, const LogAddress& to)
     std::memcpy(CMSG_DATA(header), &info, sizeof info);
 
     const LogAddress from{reply.source, m_port};
-    const SimDevice* device = m_segment.findByAddress(reply.source);
-    const QString name = device ? QString::fromStdString(device->state().name) : QString();
     for (int copy = 1; copy <= reply.copies; ++copy) {
         const ssize_t sent = ::sendmsg(m_fd, &message.header, 0);
-        QJsonObject extra{{QStringLiteral("device"), name}};
+        QJsonObject extra{{QStringLiteral("device"), deviceName(reply)}};
         if (reply.copies > 1)
             extra[QStringLiteral("copy")] = copy;
         if (sent < 0)
@@ -214,6 +219,20 @@ void SimServer::send(const SimReply& reply, const LogAddress& to)
         m_log.datagram("reply", from, to, reply.bytes.data(), static_cast<int>(reply.bytes.size()),
                        extra);
     }
+}
+
+// A lost reply gets its own line, so a test can count the losses and tell which replies they were.
+void SimServer::logLost(const SimReply& reply, const LogAddress& to)
+{
+    m_log.datagram("lost", {reply.source, m_port}, to, reply.bytes.data(),
+                   static_cast<int>(reply.bytes.size()),
+                   {{QStringLiteral("device"), deviceName(reply)}});
+}
+
+QString SimServer::deviceName(const SimReply& reply) const
+{
+    const SimDevice* device = m_segment.findByAddress(reply.source);
+    return device ? QString::fromStdString(device->state().name) : QString();
 }
 
 int SimServer::totalRevision() const

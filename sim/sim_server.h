@@ -38,6 +38,8 @@ private:
     void handle(const std::uint8_t* datagram, int length, const LogAddress& from,
                 const LogAddress& to);
     void send(const SimReply& reply, const LogAddress& to);
+    void logLost(const SimReply& reply, const LogAddress& to);
+    QString deviceName(const SimReply& reply) const;
     int totalRevision() const;
     bool writeState();
 

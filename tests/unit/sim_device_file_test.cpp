@@ -147,8 +147,6 @@ TEST(SimDeviceFile, SegmentWideMistakesRefused)
         "not json",
         R"({"devices":[]})",
         R"({"devices":[{"kind":"storage","address":"10.70.1.1","mac":"02-4B-53-00-00-01"},
-                       {"kind":"gateway","address":"10.70.1.1","mac":"02-4B-53-00-00-02"}]})",
-        R"({"devices":[{"kind":"storage","address":"10.70.1.1","mac":"02-4B-53-00-00-01"},
                        {"kind":"gateway","address":"10.70.1.2","mac":"02-4B-53-00-00-01"}]})",
         R"({"devices":[{"kind":"router","address":"10.70.1.1","mac":"02-4B-53-00-00-01"}]})",
         R"({"devices":[{"kind":"storage","mac":"02-4B-53-00-00-01"}]})",
@@ -160,6 +158,20 @@ TEST(SimDeviceFile, SegmentWideMistakesRefused)
         EXPECT_FALSE(ParseDeviceFile(file, clock, {}, devices, error)) << file;
         EXPECT_FALSE(error.isEmpty()) << file;
     }
+}
+
+// New servers of one batch answer from the same factory address; their macs tell them apart.
+TEST(SimDeviceFile, DevicesMayShareAnAddress)
+{
+    ManualClock clock(0);
+    std::vector<DeviceSetup> devices;
+    QString error;
+    EXPECT_TRUE(ParseDeviceFile(
+        R"({"devices":[{"kind":"storage","address":"192.168.0.10","mac":"02-4B-53-00-00-01"},
+                       {"kind":"storage","address":"192.168.0.10","mac":"02-4B-53-00-00-02"}]})",
+        clock, {}, devices, error))
+        << error.toStdString();
+    EXPECT_EQ(devices.size(), 2u);
 }
 
 TEST(SimDeviceGenerator, MixedDevicesOnDistinctUsableAddresses)

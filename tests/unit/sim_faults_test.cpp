@@ -1,12 +1,16 @@
-// Fault knobs of a simulated device, its restart silence, and robustness against any bytes.
+// Fault knobs of a simulated device, its random faults, its restart silence, and robustness
+// against any bytes.
+#include "sim/device_file.h"
 #include "sim/sim_segment.h"
 #include "sim_hex.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -135,6 +139,217 @@ TEST_P(SimDeviceKnobs, ShapeTheReply)
 }
 
 INSTANTIATE_TEST_SUITE_P(Knobs, SimDeviceKnobs, ::testing::ValuesIn(kKnobs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Random faults over many replies: how many are lost, how many doubled, how long each waits.
+// The seed is fixed, so the counts are too; the bounds hold for any seed all the same.
+constexpr int kDraws = 1000;
+
+struct RandomCase
+{
+    const char* name;
+    RandomFaults faults;
+    int fixedDelay;
+    std::pair<int, int> lost;    // of kDraws
+    std::pair<int, int> doubled; // of those not lost
+    std::pair<int, int> delay;   // every reply's wait; a drawn one comes near both ends
+};
+
+const RandomCase kRandomCases[] = {
+    {"noneByDefault", {}, 0, {0, 0}, {0, 0}, {0, 0}},
+    {"zeroPercentNeverLosesOrDoubles", {0, 0, 0, 0}, 0, {0, 0}, {0, 0}, {0, 0}},
+    {"hundredPercentLossLosesEvery", {100, 0, 0, 0}, 0, {kDraws, kDraws}, {0, 0}, {0, 0}},
+    {"hundredPercentDuplicateDoublesEvery", {0, 100, 0, 0}, 0, {0, 0}, {kDraws, kDraws}, {0, 0}},
+    {"lossBeatsDuplication", {100, 100, 0, 0}, 0, {kDraws, kDraws}, {0, 0}, {0, 0}},
+    {"tenPercentEachWithinBinomialBounds", {10, 10, 50, 200}, 0, {60, 140}, {50, 130}, {50, 200}},
+    {"drawnDelayAddsToTheFixedOne", {0, 0, 50, 200}, 1000, {0, 0}, {0, 0}, {1050, 1200}},
+    {"oneValueRangeIsThatValue", {0, 0, 75, 75}, 0, {0, 0}, {0, 0}, {75, 75}},
+};
+
+void PrintTo(const RandomCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SimRandomFaults : public ::testing::TestWithParam<RandomCase>
+{
+};
+
+TEST_P(SimRandomFaults, ShareAndRangeAsSet)
+{
+    const RandomCase& c = GetParam();
+    ManualClock clock(kMay1st123456);
+    SimSegment segment(clock, 20240501);
+    DeviceKnobs knobs;
+    knobs.random = c.faults;
+    knobs.delayMilliseconds = c.fixedDelay;
+    segment.add(nasOne(), knobs);
+
+    const Bytes discover = fromHex(DISCOVER);
+    int lost = 0;
+    int doubled = 0;
+    int shortest = kMaxDelayMilliseconds;
+    int longest = -1;
+    for (int i = 0; i < kDraws; ++i) {
+        const auto replies = segment.handle(discover.data(), int(discover.size()), kRequester);
+        ASSERT_EQ(replies.size(), 1u); // a lost reply is still reported, with no copies
+        const SimReply& reply = replies[0];
+        EXPECT_EQ(hexText(reply.bytes), hexText(fromHex(DISCOVERY_REPLY)));
+        lost += reply.lost();
+        doubled += reply.copies == 2;
+        shortest = std::min(shortest, reply.delayMilliseconds);
+        longest = std::max(longest, reply.delayMilliseconds);
+    }
+    EXPECT_GE(lost, c.lost.first);
+    EXPECT_LE(lost, c.lost.second);
+    EXPECT_GE(doubled, c.doubled.first);
+    EXPECT_LE(doubled, c.doubled.second);
+    EXPECT_GE(shortest, c.delay.first);
+    EXPECT_LE(longest, c.delay.second);
+    // A thousand draws reach within a tenth of the range of each end.
+    const int tenth = (c.delay.second - c.delay.first) / 10;
+    EXPECT_LE(shortest, c.delay.first + tenth);
+    EXPECT_GE(longest, c.delay.second - tenth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Random, SimRandomFaults, ::testing::ValuesIn(kRandomCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What became of each of `count` discovery replies of device `index` (0 or 1): copies, delay.
+std::vector<std::pair<int, int>> fates(std::uint32_t seed, const RandomFaults& faults,
+                                       std::size_t index = 0, int count = 200)
+{
+    ManualClock clock(kMay1st123456);
+    SimSegment segment(clock, seed);
+    DeviceKnobs knobs;
+    knobs.random = faults;
+    DeviceState second = nasOne();
+    second.mac[5] = 2;
+    second.address = 0x0A4D000C;
+    segment.add(nasOne(), knobs);
+    segment.add(second, knobs);
+    const Bytes discover = fromHex(DISCOVER);
+    std::vector<std::pair<int, int>> result;
+    for (int i = 0; i < count; ++i) {
+        const SimReply reply =
+            segment.handle(discover.data(), int(discover.size()), kRequester).at(index);
+        result.emplace_back(reply.copies, reply.delayMilliseconds);
+    }
+    return result;
+}
+
+TEST(SimRandomFaultsSeed, SameSeedReplaysOtherSeedOrDeviceDiffers)
+{
+    const RandomFaults faults{10, 10, 50, 200};
+    EXPECT_EQ(fates(7, faults), fates(7, faults));
+    EXPECT_NE(fates(7, faults), fates(8, faults));
+    EXPECT_NE(fates(7, faults, 0), fates(7, faults, 1));
+}
+
+// Raising the loss keeps the replies lost before and loses more.
+TEST(SimRandomFaultsSeed, HigherLossLosesTheSameRepliesAndMore)
+{
+    const auto some = fates(7, {10, 0, 0, 0});
+    const auto more = fates(7, {20, 0, 0, 0});
+    int lostBefore = 0;
+    int lostAfter = 0;
+    for (std::size_t i = 0; i < some.size(); ++i) {
+        if (some[i].first == 0) {
+            EXPECT_EQ(more[i].first, 0) << "reply " << i;
+        }
+        lostBefore += some[i].first == 0;
+        lostAfter += more[i].first == 0;
+    }
+    EXPECT_GT(lostAfter, lostBefore);
+}
+
+TEST(SimRandomFaultsSeed, LostWriteIsStillApplied)
+{
+    ManualClock clock(kMay1st123456);
+    SimSegment segment(clock, 1);
+    DeviceKnobs knobs;
+    knobs.random.lossPercent = 100;
+    SimDevice& device = segment.add(nasOne(), knobs);
+    const Bytes rename = fromHex(RENAME);
+    const auto replies = segment.handle(rename.data(), int(rename.size()), kRequester);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_TRUE(replies[0].lost());
+    EXPECT_EQ(device.state().name, "Renamed");
+    EXPECT_EQ(device.revision(), 1);
+}
+
+// The random faults in a device's "faults", over what the command line set for every device,
+// and back out in the state dump.
+struct FaultKeysCase
+{
+    const char* name;
+    const char* faults; // the device's "faults" object, or none
+    RandomFaults commandLine;
+    RandomFaults expected;
+    const char* refusedKey = nullptr; // the key an error must name
+};
+
+const FaultKeysCase kFaultKeys[] = {
+    {"commandLineServesDevicesThatNameNone", nullptr, {10, 10, 50, 200}, {10, 10, 50, 200}},
+    {"entryBeatsTheCommandLine",
+     R"({"lossPercent":0,"delayRangeMs":[5,5]})",
+     {10, 10, 50, 200},
+     {0, 10, 5, 5}},
+    {"allThreeKeys",
+     R"({"lossPercent":25,"duplicatePercent":100,"delayRangeMs":[0,300]})",
+     {},
+     {25, 100, 0, 300}},
+    {"lossOverHundred", R"({"lossPercent":101})", {}, {}, "lossPercent"},
+    {"lossNotWhole", R"({"lossPercent":2.5})", {}, {}, "lossPercent"},
+    {"duplicateNegative", R"({"duplicatePercent":-1})", {}, {}, "duplicatePercent"},
+    {"rangeBackwards", R"({"delayRangeMs":[200,50]})", {}, {}, "delayRangeMs"},
+    {"rangeAsText", R"({"delayRangeMs":"50-200"})", {}, {}, "delayRangeMs"},
+    {"rangeOfOne", R"({"delayRangeMs":[50]})", {}, {}, "delayRangeMs"},
+    {"rangeTooLong", R"({"delayRangeMs":[0,600001]})", {}, {}, "delayRangeMs"},
+};
+
+void PrintTo(const FaultKeysCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SimRandomFaultKeys : public ::testing::TestWithParam<FaultKeysCase>
+{
+};
+
+TEST_P(SimRandomFaultKeys, ReadCheckedAndDumped)
+{
+    const FaultKeysCase& c = GetParam();
+    std::string text = R"({"devices":[{"kind":"storage","address":"10.70.1.1",)"
+                       R"("mac":"02-4B-53-00-00-01")";
+    if (c.faults)
+        text += std::string(R"(,"faults":)") + c.faults;
+    text += "}]}";
+    ManualClock clock(kMay1st123456);
+    DeviceDefaults defaults;
+    defaults.random = c.commandLine;
+    std::vector<DeviceSetup> devices;
+    QString error;
+    const bool read =
+        ParseDeviceFile(QByteArray::fromStdString(text), clock, defaults, devices, error);
+    if (c.refusedKey) {
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(error.contains(QLatin1String(c.refusedKey))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String("device 1"))) << error.toStdString();
+        return;
+    }
+    ASSERT_TRUE(read) << error.toStdString();
+    EXPECT_EQ(devices[0].knobs.random, c.expected);
+
+    SimSegment segment(clock);
+    segment.add(devices[0].state, devices[0].knobs);
+    std::vector<DeviceSetup> again;
+    ASSERT_TRUE(ParseDeviceFile(WriteDeviceFile(segment, clock), clock, {}, again, error))
+        << error.toStdString();
+    EXPECT_EQ(again[0].knobs.random, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SimRandomFaultKeys, ::testing::ValuesIn(kFaultKeys),
                          [](const auto& info) { return std::string(info.param.name); });
 
 int answers(SimSegment& segment, const std::string& hex)
