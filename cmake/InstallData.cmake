@@ -86,4 +86,27 @@ foreach(component IN ITEMS harrier harrier-sim)
         COMPONENT ${component})
 endforeach()
 
+# The firewalls' names for the port the servers answer to, so that one command lets their
+# replies in. firewalld keeps the services of packages in <prefix>/lib, whatever the library
+# folder of the architecture.
+install(FILES ${CMAKE_SOURCE_DIR}/res/firewall/harrier.xml
+    DESTINATION lib/firewalld/services
+    COMPONENT harrier)
+# ufw reads application profiles from /etc only. The settings folder follows the prefix given
+# at install time by GNUInstallDirs' rule, so the package (prefix /usr) puts the profile in /etc,
+# where the package marks it as a conffile (cmake/debian/conffiles).
+string(CONFIGURE [[
+    if(CMAKE_INSTALL_PREFIX MATCHES "^/(usr/?)?$")
+        set(harrier_sysconf /etc)
+    elseif(CMAKE_INSTALL_PREFIX MATCHES "^/opt/(.+)$")
+        set(harrier_sysconf /etc/opt/${CMAKE_MATCH_1})
+    else()
+        set(harrier_sysconf ${CMAKE_INSTALL_PREFIX}/etc)
+    endif()
+    file(INSTALL "@CMAKE_SOURCE_DIR@/res/firewall/harrier"
+        DESTINATION ${harrier_sysconf}/ufw/applications.d
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+]] harrier_install_ufw_profile @ONLY)
+install(CODE ${harrier_install_ufw_profile} COMPONENT harrier)
+
 add_custom_target(harrier_install_data ALL DEPENDS ${generated_data})

@@ -37,6 +37,8 @@ set(CPACK_DEBIAN_HARRIER_PACKAGE_SECTION admin)
 set(CPACK_DEBIAN_HARRIER_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # Server names in Chinese, Japanese and Korean need a font with those characters.
 set(CPACK_DEBIAN_HARRIER_PACKAGE_SUGGESTS fonts-noto-cjk)
+# The ufw profile under /etc is the administrator's to change; upgrades keep their changes.
+set(CPACK_DEBIAN_HARRIER_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/conffiles)
 string(CONCAT CPACK_DEBIAN_HARRIER_DESCRIPTION
     "setup wizard for network storage servers and gateways\n"
     "Kestrel finds the network storage servers and storage gateways on the\n"

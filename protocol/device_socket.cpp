@@ -46,8 +46,12 @@ bool CDeviceSocket::Open(QObject* notifyWindow)
         m_receiveBuffer = SetReceiveBuffer(kReceiveBufferRequest);
         qCDebug(lcTransport) << "receive buffer granted:" << m_receiveBuffer << "bytes";
     }
-    if (!m_usable)
+    if (!m_usable) {
         qCWarning(lcTransport) << "port" << m_port << "unusable:" << std::strerror(LastError());
+        // An unbound socket would bind itself to a random port on its first send; replies to
+        // that port must not reach the window either.
+        Close();
+    }
     return m_usable;
 }
 

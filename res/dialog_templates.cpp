@@ -30,6 +30,12 @@ const DialogTemplate kAbout = {
          K::StaticText,
          QT_TRANSLATE_NOOP("Template100", "Copyright (C) 2026 The Kestrel developers"),
          {40, 25, 171, 8}},
+        // The licence's SPDX name reads the same in every language.
+        {kNoId,
+         K::StaticText,
+         QT_TRANSLATE_NOOP("Template100", "GPL-3.0-or-later"),
+         {40, 38, 171, 8},
+         kNoPrefix},
         {1,
          K::DefaultPushButton,
          QT_TRANSLATE_NOOP("Template100", "&OK"),

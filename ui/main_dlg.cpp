@@ -66,7 +66,9 @@ QString unreachableText(const ServerReach& reach)
 
 CMainDlg::CMainDlg(DeviceTransport& transport, UrlOpener& opener, QWidget* owner)
     : CDialog(IDD_MAIN, owner), m_transport(transport), m_opener(opener),
-      m_help(opener, HelpFolder(QString::fromLatin1(kEnglishHelpFile)), ProcessEnvironment)
+      m_help(opener, HelpFolder(QString::fromLatin1(kEnglishHelpFile)), ProcessEnvironment),
+      m_firewallHint(new FirewallHint(
+          [this](const QString& text) { MessageBox(text, LoadString(IDS_WARNING)); }, this))
 {
     m_discoveryRequest.Clear();
     BindClicked(IDC_REFRESH, [this] { OnRefresh(); });
@@ -161,7 +163,10 @@ void CMainDlg::OnRefresh()
             MessageBox(LoadString(IDS_PORT_UNUSABLE), LoadString(IDS_WARNING));
         });
     }
-    SendRequest(m_discoveryRequest, MSG_DISCOVER);
+    if (SendRequest(m_discoveryRequest, MSG_DISCOVER))
+        m_firewallHint->discoveryStarted();
+    else
+        m_firewallHint->discoveryEnded();
     SetTimer(IDT_DISCOVERY, m_intervals.discoveryMs);
     m_discoveryOpen = 1;
 }
@@ -287,8 +292,10 @@ void CMainDlg::OnAbout()
 
 void CMainDlg::OnTimer(int id)
 {
-    if (id == IDT_DISCOVERY)
+    if (id == IDT_DISCOVERY) {
         m_discoveryOpen = 0;
+        m_firewallHint->discoveryEnded();
+    }
     if (id == IDT_REPLY_WAIT)
         OnReplyWaitOver();
     if (id == IDT_REQUEST_WAIT)
@@ -315,6 +322,7 @@ void CMainDlg::DispatchReply(const ReceivedDatagram& reply)
     std::memcpy(&header, reply.data, sizeof header);
     const ReplyVerdict verdict = JudgeReply(header, FindSelectedServer(), m_awaited);
     if (verdict == ReplyVerdict::Discovery) {
+        m_firewallHint->replyArrived();
         if (m_discoveryOpen)
             AddServer(reply.source, reply.data, reply.interfaceIndex);
         return;
@@ -375,6 +383,7 @@ void CMainDlg::done(int result)
     KillTimer(IDT_DISCOVERY);
     KillTimer(IDT_REPLY_WAIT);
     StopWaiting();
+    m_firewallHint->discoveryEnded();
     CDialog::done(result);
     ClearServers();
 }

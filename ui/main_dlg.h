@@ -3,6 +3,7 @@
 // transport passes on.
 #pragma once
 
+#include "firewall_hint.h"
 #include "help_launcher.h"
 #include "platform/dialog.h"
 #include "protocol/device_transport.h"
@@ -93,6 +94,7 @@ private:
     MainTimerIntervals m_intervals;
     UrlOpener& m_opener;
     HelpLauncher m_help;
+    FirewallHint* m_firewallHint; // a child, so tests and the lab can reach it
     RequestBuilder m_discoveryRequest;
     ServerList m_servers;
     int m_setConfigReplied = 0;

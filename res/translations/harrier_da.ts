@@ -201,6 +201,23 @@ Vil du genstarte serveren nu?</translation>
         <translation>Serverens indstillinger kunne ikke læses fuldstændigt, så intet blev ændret. Prøv igen.</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>Fundet på %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>Serverens webside kan ikke nås fra denne computer, før serveren har en adresse i netværket %1.</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>Ingen server har svaret. En firewall på denne computer blokerer muligvis servernes svar på UDP-port 8097. Kør denne kommando for at lukke dem ind:
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Indtast højst %1 tegn.</translation>
@@ -223,6 +240,10 @@ Vil du genstarte serveren nu?</translation>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Kestrel-udviklerne</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

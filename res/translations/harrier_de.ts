@@ -201,6 +201,23 @@ Server jetzt neu starten?</translation>
         <translation>Die Einstellungen des Servers konnten nicht vollständig gelesen werden. Daher wurde nichts geändert. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>Gefunden über %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>Die Webseite des Servers ist von diesem Computer aus erst erreichbar, wenn der Server eine Adresse im Netzwerk %1 hat.</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>Kein Server hat geantwortet. Möglicherweise blockiert eine Firewall auf diesem Computer die Antworten der Server an UDP-Port 8097. Um sie zuzulassen, führen Sie Folgendes aus:
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
@@ -223,6 +240,10 @@ Server jetzt neu starten?</translation>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Die Kestrel-Entwickler</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,23 @@ Restart the server now?</source>
         <translation>No se pudo leer por completo la configuración del servidor, por lo que no se cambió nada. Inténtelo de nuevo.</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>Encontrado en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>No se puede acceder a la página web del servidor desde esta computadora hasta que el servidor tenga una dirección en la red %1.</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>Ningún servidor ha respondido. Es posible que un firewall de esta computadora esté bloqueando las respuestas de los servidores en el puerto UDP 8097. Para permitirlas, ejecute:
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Escriba como máximo %1 caracteres.</translation>
@@ -223,6 +240,10 @@ Restart the server now?</source>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Los desarrolladores de Kestrel</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

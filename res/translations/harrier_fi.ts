@@ -201,6 +201,23 @@ Käynnistetäänkö palvelin uudelleen nyt?</translation>
         <translation>Palvelimen asetuksia ei voitu lukea kokonaan, joten mitään ei muutettu. Yritä uudelleen.</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>Löytyi liitännästä %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>Palvelimen verkkosivulle ei pääse tästä tietokoneesta, ennen kuin palvelimella on osoite verkossa %1.</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>Yksikään palvelin ei ole vastannut. Tämän tietokoneen palomuuri saattaa estää palvelimien vastaukset UDP-porttiin 8097. Salli ne suorittamalla komento:
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Kirjoita enintään %1 merkkiä.</translation>
@@ -223,6 +240,10 @@ Käynnistetäänkö palvelin uudelleen nyt?</translation>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Kestrelin kehittäjät</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,23 @@ Redémarrer le serveur maintenant ?</translation>
         <translation>Les paramètres du serveur n'ont pas pu être lus en totalité : aucune modification n'a été effectuée. Veuillez réessayer.</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>Trouvé sur %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>La page web du serveur n'est pas accessible depuis cet ordinateur tant que le serveur n'a pas d'adresse dans le réseau %1.</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>Aucun serveur n'a répondu. Un pare-feu sur cet ordinateur bloque peut-être les réponses des serveurs sur le port UDP 8097. Pour les laisser passer, exécutez :
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Veuillez saisir au maximum %1 caractères.</translation>
@@ -223,6 +240,10 @@ Redémarrer le serveur maintenant ?</translation>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Les développeurs de Kestrel</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,23 @@ Riavviare il server ora?</translation>
         <translation>Impossibile leggere completamente le impostazioni del server, pertanto non è stata apportata alcuna modifica. Riprovare.</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>Trovato su %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>La pagina web del server non è raggiungibile da questo computer finché il server non ha un indirizzo nella rete %1.</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>Nessun server ha risposto. È possibile che un firewall su questo computer blocchi le risposte dei server sulla porta UDP 8097. Per consentirle, eseguire:
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Immettere al massimo %1 caratteri.</translation>
@@ -223,6 +240,10 @@ Riavviare il server ora?</translation>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Gli sviluppatori di Kestrel</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

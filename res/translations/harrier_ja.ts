@@ -201,6 +201,23 @@ Restart the server now?</source>
         <translation>サーバーの設定をすべて読み取ることができなかったため、何も変更されていません。もう一度やり直してください。</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>%1 (%2) で検出</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>サーバーにネットワーク %1 のアドレスが設定されるまで、このコンピューターからサーバーの Web ページにはアクセスできません。</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>応答したサーバーはありません。このコンピューターのファイアウォールが、UDP ポート 8097 へのサーバーの応答をブロックしている可能性があります。応答を受信できるようにするには、次のコマンドを実行してください:
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>%1 文字以内で入力してください。</translation>
@@ -223,6 +240,10 @@ Restart the server now?</source>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Kestrel 開発者</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,23 @@ Restart the server now?</source>
         <translation>서버 설정을 완전히 읽지 못했으므로 아무것도 변경되지 않았습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>%1(%2)에서 찾음</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>서버에 네트워크 %1의 주소가 지정될 때까지 이 컴퓨터에서 서버의 웹 페이지에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>응답한 서버가 없습니다. 이 컴퓨터의 방화벽이 UDP 포트 8097로 오는 서버의 응답을 차단하고 있을 수 있습니다. 응답을 허용하려면 다음 명령을 실행하십시오.
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>%1자 이하로 입력하십시오.</translation>
@@ -223,6 +240,10 @@ Restart the server now?</source>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Kestrel 개발자</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,23 @@ Vil du starte serveren på nytt nå?</translation>
         <translation>Serverens innstillinger kunne ikke leses fullstendig, så ingenting ble endret. Prøv igjen.</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>Funnet på %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>Serverens nettside kan ikke nås fra denne datamaskinen før serveren har en adresse i nettverket %1.</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>Ingen server har svart. En brannmur på denne datamaskinen blokkerer kanskje svarene fra serverne på UDP-port 8097. Kjør denne kommandoen for å slippe dem inn:
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Skriv inn høyst %1 tegn.</translation>
@@ -223,6 +240,10 @@ Vil du starte serveren på nytt nå?</translation>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Kestrel-utviklerne</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

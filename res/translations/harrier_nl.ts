@@ -201,6 +201,23 @@ De server nu opnieuw opstarten?</translation>
         <translation>De instellingen van de server konden niet volledig worden gelezen. Er is daarom niets gewijzigd. Probeer het opnieuw.</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>Gevonden op %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>De webpagina van de server is vanaf deze computer pas bereikbaar als de server een adres in het netwerk %1 heeft.</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>Er heeft geen server geantwoord. Mogelijk houdt een firewall op deze computer de antwoorden van de servers op UDP-poort 8097 tegen. Voer het volgende uit om ze door te laten:
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Voer maximaal %1 tekens in.</translation>
@@ -223,6 +240,10 @@ De server nu opnieuw opstarten?</translation>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 De ontwikkelaars van Kestrel</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,23 @@ Reiniciar o servidor agora?</translation>
         <translation>Não foi possível ler completamente as definições do servidor, pelo que nada foi alterado. Tente novamente.</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>Encontrado em %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>A página web do servidor não pode ser acedida a partir deste computador enquanto o servidor não tiver um endereço na rede %1.</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>Nenhum servidor respondeu. Uma firewall neste computador pode estar a bloquear as respostas dos servidores na porta UDP 8097. Para as deixar passar, execute:
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Introduza no máximo %1 caracteres.</translation>
@@ -223,6 +240,10 @@ Reiniciar o servidor agora?</translation>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Os programadores do Kestrel</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,23 @@ Restart the server now?</source>
         <translation>Не удалось полностью прочитать параметры сервера, поэтому ничего не изменено. Повторите попытку.</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>Найден через %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>Веб-страница сервера недоступна с этого компьютера, пока сервер не получит адрес в сети %1.</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>Ни один сервер не ответил. Возможно, брандмауэр на этом компьютере блокирует ответы серверов на UDP-порт 8097. Чтобы пропустить их, выполните команду:
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Введите не более %1 символов.</translation>
@@ -223,6 +240,10 @@ Restart the server now?</source>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Разработчики Kestrel</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

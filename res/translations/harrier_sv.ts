@@ -201,6 +201,23 @@ Vill du starta om servern nu?</translation>
         <translation>Serverns inställningar kunde inte läsas fullständigt, så ingenting har ändrats. Försök igen.</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>Hittad på %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>Serverns webbsida kan inte nås från den här datorn förrän servern har en adress i nätverket %1.</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>Ingen server har svarat. En brandvägg på den här datorn blockerar kanske servrarnas svar på UDP-port 8097. Kör följande för att släppa in dem:
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Ange högst %1 tecken.</translation>
@@ -223,6 +240,10 @@ Vill du starta om servern nu?</translation>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Kestrel-utvecklarna</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

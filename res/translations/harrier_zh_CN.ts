@@ -201,6 +201,23 @@ Restart the server now?</source>
         <translation>无法完整读取服务器的设置，因此未做任何更改，请重试。</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>在 %1 (%2) 上发现</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>在服务器获得网络 %1 中的地址之前，无法从本计算机访问服务器的网页。</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>没有服务器应答。本计算机上的防火墙可能阻止了服务器发往 UDP 端口 8097 的应答。要允许这些应答，请运行：
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>请输入不超过 %1 个字符。</translation>
@@ -223,6 +240,10 @@ Restart the server now?</source>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Kestrel 开发者</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

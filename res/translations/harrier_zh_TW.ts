@@ -201,6 +201,23 @@ Restart the server now?</source>
         <translation>無法完整讀取伺服器的設定，因此未做任何變更，請再試一次。</translation>
     </message>
     <message>
+        <source>Found on %1 (%2)</source>
+        <comment>141</comment>
+        <translation>在 %1 (%2) 上找到</translation>
+    </message>
+    <message>
+        <source>The server's web page cannot be reached from this computer until the server has an address in the network %1.</source>
+        <comment>142</comment>
+        <translation>在伺服器取得網路 %1 中的位址之前，無法從這台電腦連線到伺服器的網頁。</translation>
+    </message>
+    <message>
+        <source>No server has answered. A firewall on this computer may be blocking the servers' replies on UDP port 8097. To let them in, run:
+%1</source>
+        <comment>143</comment>
+        <translation>沒有任何伺服器回應。這台電腦上的防火牆可能封鎖了伺服器傳送到 UDP 連接埠 8097 的回應。若要允許這些回應，請執行：
+%1</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>請輸入不超過 %1 個字元。</translation>
@@ -223,6 +240,10 @@ Restart the server now?</source>
     <message>
         <source>Copyright (C) 2026 The Kestrel developers</source>
         <translation>Copyright (C) 2026 Kestrel 開發人員</translation>
+    </message>
+    <message>
+        <source>GPL-3.0-or-later</source>
+        <translation>GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>

@@ -6,17 +6,22 @@
 //   lab_peer send --to ADDR [--port 8097] [--from-port P] [--source ADDR] (--hex HEX | --len N)...
 //   lab_peer ask --hex HEX [--port 8097] [--count N] [--timeout-ms T]
 //   lab_peer noise --to ADDR --count N [--hex MAC] [--rate PER_SECOND] [--seed S]
+//   lab_peer forge --to ADDR --count N [--unasked U] [--rate PER_SECOND] [--replay-ms MS]
+//                  [--timeout-ms T] [--seed S] [--port 8097]
 //
 // listen prints "ready" once bound. Each datagram heard becomes one line:
 //   {"from":"10.70.0.11","sport":8097,"to":"255.255.255.255","len":52,"hex":"..."}
 // send sends its payloads in order from one socket; --len N is N bytes with byte i = i mod 256.
 // To 255.255.255.255 one copy leaves by every broadcast interface, with or without a route.
 // ask binds the port, broadcasts the request the same way and prints the replies, leaving out
-// its own echoes. Exit status: 0 done, 1 bad use or socket failure, 2 timed out before N
-// datagrams, 4 started outside a lab namespace.
+// its own echoes. forge answers the requests of the wizard at ADDR the way a hostile host
+// would (see forge() below) and reports each as a JSON line. Exit status: 0 done, 1 bad use or
+// socket failure, 2 timed out before N datagrams (forge: N requests), 4 started outside a lab
+// namespace.
 #include "inside_lab.h"
 #include "platform/network_interfaces.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -24,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <netinet/in.h>
 #include <optional>
 #include <poll.h>
@@ -58,6 +64,8 @@ struct Options
     std::vector<Bytes> payloads;
     int rate = 10000;
     int seed = 1;
+    int unasked = 0;
+    int replayMs = 1000;
 };
 
 std::optional<Bytes> parseHex(const std::string& hex)
@@ -139,6 +147,10 @@ std::optional<Options> parse(int argc, char** argv)
             good = parseNumber(value, 1, 1000000, options.rate);
         else if (name == "--seed")
             good = parseNumber(value, 0, 1 << 30, options.seed);
+        else if (name == "--unasked")
+            good = parseNumber(value, 0, kMaxCount, options.unasked);
+        else if (name == "--replay-ms")
+            good = parseNumber(value, 0, kMaxTimeoutMs, options.replayMs);
         else if (name == "--to")
             good = parseAddress(value, options.to);
         else if (name == "--source")
@@ -165,12 +177,17 @@ std::optional<Options> parse(int argc, char** argv)
     return options;
 }
 
-int openSocket(std::optional<in_addr> source, int port)
+// Without `shared` the port is ours alone, as a program that holds it would have it.
+int openSocket(std::optional<in_addr> source, int port, bool shared = false)
 {
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
     if (fd < 0)
         return -1;
     const int one = 1;
+    if (shared && ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one) != 0) {
+        ::close(fd);
+        return -1;
+    }
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -346,9 +363,222 @@ int noise(int fd, const Options& options, in_addr to)
     return kExitOk;
 }
 
+// The device protocol as a hostile host sees it, written out here so that the peer shares no
+// code with the wizard: a 16-byte header (mac, marker, sequence, type, status; little-endian),
+// then tag, length, value entries.
+constexpr std::size_t kHeaderBytes = 16;
+constexpr int kSequenceModulus = 10000;
+constexpr int kGetConfig = 2;
+constexpr int kLogin = 3;
+constexpr int kSetConfig = 4;
+constexpr int kGetInfo = 5;
+constexpr int kLogout = 10;
+constexpr int kAnsweredTypes[] = {kGetConfig, kLogin, kSetConfig, kGetInfo};
+enum Tag : std::uint8_t {
+    kName = 1,
+    kVersion = 2,
+    kDate = 3,
+    kTime = 4,
+    kAddress = 5,
+    kGateway = 6,
+    kNetmask = 7,
+    kAddressMode = 8,
+    kWorkgroup = 9,
+    kMac = 12,
+};
+constexpr std::uint8_t kRequestMarker[2] = {0x43, 0x6C};
+constexpr std::uint8_t kReplyMarker[2] = {0x53, 0x76};
+// Refused, for a login; "setup in use", for a write: either one would show a message.
+constexpr std::uint8_t kForgedStatus = 1;
+
+void pushEntry(Bytes& d, std::uint8_t tag, const Bytes& value)
+{
+    d.push_back(tag);
+    d.push_back(static_cast<std::uint8_t>(value.size()));
+    d.insert(d.end(), value.begin(), value.end());
+}
+
+Bytes text(const char* value, std::size_t width)
+{
+    Bytes bytes(width, 0);
+    std::memcpy(bytes.data(), value, std::min(width, std::strlen(value)));
+    return bytes;
+}
+
+// A reply as a server would send it, with a payload the wizard would take whole: a complete
+// storage configuration, a details view, a refused login, a write that found the setup in use.
+Bytes forgedReply(int type, const std::uint8_t* mac, int sequence)
+{
+    Bytes d(kHeaderBytes, 0);
+    std::memcpy(d.data(), mac, 6);
+    d[6] = kReplyMarker[0];
+    d[7] = kReplyMarker[1];
+    d[8] = std::uint8_t(sequence);
+    d[9] = std::uint8_t(sequence >> 8);
+    d[10] = std::uint8_t(type);
+    d[11] = std::uint8_t(type >> 8);
+    const Bytes address = {10, 99, 0, 1};
+    const Bytes netmask = {255, 255, 0, 0};
+    const Bytes gateway = {10, 99, 255, 254};
+    switch (type) {
+    case kGetConfig:
+        pushEntry(d, kName, text("FORGED", 16));
+        pushEntry(d, kDate, text("01012030", 8));
+        pushEntry(d, kTime, text("000000", 6));
+        pushEntry(d, kAddressMode, {0});
+        pushEntry(d, kAddress, address);
+        pushEntry(d, kNetmask, netmask);
+        pushEntry(d, kGateway, gateway);
+        break;
+    case kLogin:
+    case kSetConfig:
+        d[12] = kForgedStatus;
+        break;
+    case kGetInfo:
+        pushEntry(d, kName, text("FORGED", 16));
+        pushEntry(d, kWorkgroup, text("FORGERY", 16));
+        pushEntry(d, kVersion, {0x12, 0x05});
+        pushEntry(d, kMac, Bytes(mac, mac + 6));
+        pushEntry(d, kAddressMode, {0});
+        pushEntry(d, kAddress, address);
+        pushEntry(d, kNetmask, netmask);
+        pushEntry(d, kGateway, gateway);
+        break;
+    default:
+        break;
+    }
+    return d;
+}
+
+struct HeardRequest
+{
+    std::uint8_t mac[6];
+    int sequence;
+    int type;
+};
+
+// A request to a server: the request marker, a type the servers answer or a logout, a mac.
+std::optional<HeardRequest> asRequest(const std::uint8_t* d, ssize_t length)
+{
+    if (length < ssize_t(kHeaderBytes) || d[6] != kRequestMarker[0] || d[7] != kRequestMarker[1])
+        return std::nullopt;
+    HeardRequest request{};
+    std::memcpy(request.mac, d, 6);
+    request.sequence = d[8] | (d[9] << 8);
+    request.type = d[10] | (d[11] << 8);
+    const bool known =
+        request.type == kLogout || (request.type >= kGetConfig && request.type <= kGetInfo);
+    const bool named = std::any_of(request.mac, request.mac + 6, [](auto b) { return b != 0; });
+    return known && named ? std::optional(request) : std::nullopt;
+}
+
+// A forger on the segment: replies with the server's mac and a number the wizard could take,
+// which must still change nothing. For each request heard it answers at once with every other
+// type numbered as the reply would be, and with the request's own type numbered ahead; after
+// `replayMs`, when the server has answered, it replays the answered number. From start-up on
+// it sends `unasked` replies (details first, then configuration, login, write, in turn) for
+// made-up servers at `rate` a second. It never answers first with the right type and number:
+// the protocol has no authentication, so such a reply is the server's as far as anyone can
+// tell. That is also why a logout, which the servers leave unanswered, gets no replay.
+int forge(int fd, const Options& options, in_addr to)
+{
+    using Clock = std::chrono::steady_clock;
+    struct Replay
+    {
+        Clock::time_point due;
+        Bytes datagram;
+        int type;
+        int sequence;
+    };
+    constexpr int kUnaskedTypes[] = {kGetInfo, kGetConfig, kLogin, kSetConfig};
+    std::mt19937 random(static_cast<std::uint32_t>(options.seed));
+    const std::set<std::uint32_t> own = listInterfaces().ownAddresses;
+    const auto start = Clock::now();
+    const auto deadline = start + std::chrono::milliseconds(options.timeoutMs);
+    std::deque<Replay> replays;
+    int sent = 0;
+    int unasked = 0;
+    int answered = 0;
+    int replayed = 0;
+    const auto send = [&](const Bytes& d) {
+        if (sendOne(fd, d, to, options.port, 0, in_addr{}))
+            ++sent;
+    };
+    std::vector<std::uint8_t> buffer(65536);
+    while (Clock::now() < deadline) {
+        const auto now = Clock::now();
+        const long long dueUnasked = std::min<long long>(
+            options.unasked,
+            std::chrono::duration_cast<std::chrono::microseconds>(now - start).count() *
+                options.rate / 1000000);
+        const bool flooding = unasked < options.unasked;
+        for (; unasked < dueUnasked; ++unasked) {
+            std::uint8_t mac[6];
+            for (auto& b : mac)
+                b = static_cast<std::uint8_t>(random());
+            mac[0] |= 0x02; // locally administered, never all zero
+            send(forgedReply(kUnaskedTypes[unasked % 4], mac, 0));
+        }
+        if (flooding && unasked == options.unasked) {
+            std::printf("{\"unasked\":%d,\"sent\":%d}\n", unasked, sent);
+            std::fflush(stdout);
+        }
+        while (!replays.empty() && replays.front().due <= now) {
+            send(replays.front().datagram);
+            ++replayed;
+            std::printf("{\"replayed\":{\"type\":%d,\"sequence\":%d},\"sent\":%d}\n",
+                        replays.front().type, replays.front().sequence, sent);
+            std::fflush(stdout);
+            replays.pop_front();
+        }
+        if (answered >= options.count && replays.empty() && unasked == options.unasked)
+            break;
+
+        auto until = deadline;
+        if (!replays.empty())
+            until = std::min(until, replays.front().due);
+        if (unasked < options.unasked)
+            until = std::min(until, now + std::chrono::milliseconds(5));
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
+        pollfd waiting{fd, POLLIN, 0};
+        if (::poll(&waiting, 1, std::max<int>(0, int(wait.count()))) <= 0)
+            continue;
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        const ssize_t length = ::recvfrom(fd, buffer.data(), buffer.size(), 0,
+                                          reinterpret_cast<sockaddr*>(&from), &fromLength);
+        if (length < 0 || own.count(from.sin_addr.s_addr) || answered >= options.count)
+            continue;
+        const std::optional<HeardRequest> request = asRequest(buffer.data(), length);
+        if (!request)
+            continue;
+        const int next = (request->sequence + 1) % kSequenceModulus;
+        const int sentBefore = sent;
+        for (int type : kAnsweredTypes)
+            if (type != request->type)
+                send(forgedReply(type, request->mac, next));
+        for (int ahead = 2; ahead <= 3; ++ahead)
+            send(forgedReply(request->type, request->mac,
+                             (request->sequence + ahead) % kSequenceModulus));
+        if (request->type != kLogout)
+            replays.push_back({Clock::now() + std::chrono::milliseconds(options.replayMs),
+                               forgedReply(request->type, request->mac, next), request->type,
+                               next});
+        ++answered;
+        std::printf("{\"request\":{\"type\":%d,\"sequence\":%d},\"forged\":%d,\"sent\":%d}\n",
+                    request->type, request->sequence, sent - sentBefore, sent);
+        std::fflush(stdout);
+    }
+    std::printf("{\"sent\":%d,\"unasked\":%d,\"answered\":%d,\"replayed\":%d}\n", sent, unasked,
+                answered, replayed);
+    std::fflush(stdout);
+    return answered >= options.count ? kExitOk : kExitTimeout;
+}
+
 int usage()
 {
-    std::fprintf(stderr, "usage: lab_peer listen|send|ask|noise [options], see lab_peer.cpp\n");
+    std::fprintf(stderr,
+                 "usage: lab_peer listen|send|ask|noise|forge [options], see lab_peer.cpp\n");
     return kExitUsage;
 }
 
@@ -410,6 +640,19 @@ int main(int argc, char** argv)
         if (fd < 0)
             return kExitUsage;
         const int result = noise(fd, *options, *options->to);
+        ::close(fd);
+        return result;
+    }
+    if (options->command == "forge") {
+        if (!options->to)
+            return usage();
+        // The port is shared: the forger hears the wizard's broadcasts wherever it runs.
+        const int fd = openSocket(std::nullopt, options->port, true);
+        if (fd < 0)
+            return kExitUsage;
+        std::printf("ready\n");
+        std::fflush(stdout);
+        const int result = forge(fd, *options, *options->to);
         ::close(fd);
         return result;
     }

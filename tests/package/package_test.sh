@@ -72,6 +72,8 @@ expected=(
     usr/share/man/man1/harrier-sim.1.gz
     usr/share/doc/harrier-sim/copyright
     usr/share/doc/harrier-sim/changelog.gz
+    usr/lib/firewalld/services/harrier.xml
+    etc/ufw/applications.d/harrier
 )
 for size in 32 48 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -89,6 +91,46 @@ for size in 32 48 128 256; do
     [ "$actual" = "${size}x${size}" ] || fail "the ${size} pixel icon is $actual"
 done
 echo "help pages: $(find "$root/usr/share/harrier/help" -name '*_harrier.html' | wc -l)"
+
+step "Firewall definitions"
+# Both firewalls know the port by the name "harrier": the servers' broadcast replies match no
+# connection, so a firewall lets them in only by port. Read as the firewalls read them.
+python3 - "$root/usr/lib/firewalld/services/harrier.xml" "$root/etc/ufw/applications.d/harrier" <<'CHECK' ||
+import configparser, sys
+import xml.etree.ElementTree as ET
+
+service = ET.parse(sys.argv[1]).getroot()
+assert service.tag == 'service', 'firewalld: the root is <%s>' % service.tag
+assert (service.findtext('short') or '').strip(), 'firewalld: no <short> name'
+assert (service.findtext('description') or '').strip(), 'firewalld: no <description>'
+ports = [dict(p.attrib) for p in service.findall('port')]
+assert ports == [{'protocol': 'udp', 'port': '8097'}], 'firewalld: ports %s' % ports
+
+profile = configparser.RawConfigParser(strict=True)
+with open(sys.argv[2], encoding='utf-8') as text:
+    profile.read_file(text)
+assert profile.sections() == ['harrier'], 'ufw: sections %s' % profile.sections()
+section = profile['harrier']
+assert sorted(section) == ['description', 'ports', 'title'], 'ufw: keys %s' % sorted(section)
+assert section['title'].strip() and section['description'].strip(), 'ufw: an empty text'
+assert section['ports'] == '8097/udp', 'ufw: ports=%s' % section['ports']
+CHECK
+    fail "the firewall definitions are malformed"
+# The profile is the administrator's to change: listed as a conffile, as is every file in /etc.
+conffiles=$(dpkg-deb -I "$main_deb" conffiles) || fail "harrier has no conffiles"
+in_etc=$(dpkg-deb -c "$main_deb" | awk '$1 !~ /^d/ {print $6}' | sed -n 's|^\./etc/|/etc/|p')
+[ "$conffiles" = "$in_etc" ] || fail "conffiles: '$conffiles', files in /etc: '$in_etc'"
+echo "conffiles: $conffiles"
+# Installed from the tree under another prefix, the profile goes to that prefix's settings
+# folder, never to the /etc of the machine that installs.
+cmake --install "$build" --component harrier --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "cmake --install"; }
+for file in etc/ufw/applications.d/harrier lib/firewalld/services/harrier.xml; do
+    [ -f "$work/prefix/$file" ] || fail "cmake --install --prefix does not install $file"
+done
+if grep -q ' /etc/' "$work/install.log"; then
+    fail "cmake --install --prefix wrote to /etc: $(grep ' /etc/' "$work/install.log")"
+fi
 
 step "Installed programs start"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen

@@ -138,7 +138,7 @@ TEST(StringTable, NumbersAreTheCataloguesComments)
         numbers.push_back(entry.number);
     }
     std::vector<int> expected = {101};
-    for (int number = 103; number <= IDS_SETTINGS_INCOMPLETE; ++number) {
+    for (int number = 103; number <= IDS_FIREWALL_HINT; ++number) {
         expected.push_back(number);
     }
     expected.push_back(IDS_FIELD_TOO_LONG);
@@ -152,9 +152,10 @@ int mnemonics(const QString& text)
 
 // Words that stay as they are in translations: protocol names, the product, separators.
 const std::set<QString> kSameInEveryLanguage = {
-    QStringLiteral("/"),      QStringLiteral(":"),       QStringLiteral("DHCP"),
-    QStringLiteral("TCP/IP"), QStringLiteral("Kestrel"), QStringLiteral("&OK"),
-    QStringLiteral("O&K"),
+    QStringLiteral("/"),       QStringLiteral(":"),
+    QStringLiteral("DHCP"),    QStringLiteral("TCP/IP"),
+    QStringLiteral("Kestrel"), QStringLiteral("&OK"),
+    QStringLiteral("O&K"),     QStringLiteral("GPL-3.0-or-later"),
 };
 
 // Words that a language shares with English, looked at one by one.

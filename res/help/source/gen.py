@@ -192,6 +192,9 @@ def page(code):
     bullets('net_port', 'net_segment', 'net_ifaces', 'net_subnet', 'net_busy')
     paras('net_fw')
     w('<pre><code>sudo ufw allow 8097/udp\nsudo firewall-cmd --permanent --add-port=8097/udp &amp;&amp; sudo firewall-cmd --reload</code></pre>')
+    paras('net_fw_name')
+    w('<pre><code>sudo ufw allow harrier\nsudo firewall-cmd --permanent --add-service=harrier &amp;&amp; sudo firewall-cmd --reload</code></pre>')
+    paras('net_fw_hint')
     w('</section>')
 
     # Security

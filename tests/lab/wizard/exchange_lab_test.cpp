@@ -1,7 +1,9 @@
 // A whole configuration session of the real wizard against harrier-sim on another lab host,
 // for a storage server and a gateway: details, a refused and an accepted login, a name change
 // with restart, a date change, an untouched OK. The simulator's state and log show what arrived.
+// Then sessions beside hostile hosts: one that floods the segment, one that forges replies.
 #include "lab_segment.h"
+#include "sim_files.h"
 #include "wizard_session.h"
 
 #include <QFile>
@@ -12,65 +14,20 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
+#include <cstdio>
 #include <memory>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 namespace {
 
-QString deviceFile(const std::vector<std::string>& addresses)
+std::vector<int> numbers(const QJsonValue& array)
 {
-    return QString(R"({"adminPassword":"kestrel","restartSeconds":1,"devices":[
-      {"kind":"storage","address":"%1","mac":"02-4B-53-00-00-01","name":"NAS-01",
-       "dateTime":"2026-01-15T10:30:00","ipMode":"fixed","ip":"%1","netmask":"255.255.0.0",
-       "gateway":"10.70.255.254"},
-      {"kind":"gateway","address":"%2","mac":"02-4B-53-00-00-02","name":"GW-02",
-       "dateTime":"2026-01-15T10:30:00","ipMode":"static","ip":"%2","netmask":"255.255.0.0",
-       "gateway":"10.70.255.254","lanIp":"192.168.3.1","lanNetmask":"255.255.255.0",
-       "lanMac":"02-4B-54-00-00-02","dhcpServer":false},
-      {"kind":"storage","address":"%3","mac":"02-4B-53-00-00-03","name":"MUTE-03",
-       "ipMode":"dhcp","faults":{"ignoreTypes":[4]}}]})")
-        .arg(QString::fromStdString(addresses[0]), QString::fromStdString(addresses[1]),
-             QString::fromStdString(addresses[2]));
-}
-
-// Writes the device file for `lab` into `dir` and returns its path.
-QString writeDeviceFile(const QTemporaryDir& dir, const LabSegment& lab)
-{
-    const QString path = dir.filePath("devices.json");
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(deviceFile(lab.extraAddresses("dev")).toUtf8());
-    return path;
-}
-
-struct Request
-{
-    QString type;
-    int sequence;
-    bool operator==(const Request&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Request& r)
-{
-    return out << r.type.toStdString() << ' ' << r.sequence;
-}
-
-// The requests the simulator received for one hardware address, in order.
-std::vector<Request> requestsFor(const QString& log, const QString& mac)
-{
-    std::vector<Request> requests;
-    QFile file(log);
-    if (!file.open(QIODevice::ReadOnly))
-        return requests;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QJsonObject o = QJsonDocument::fromJson(line).object();
-        if (o["event"].toString() == "request" && o["mac"].toString() == mac)
-            requests.push_back({o["typeName"].toString(), o["sequence"].toInt()});
-    }
-    return requests;
+    std::vector<int> result;
+    for (const QJsonValue& value : array.toArray())
+        result.push_back(value.toInt());
+    return result;
 }
 
 QJsonObject deviceState(const QString& stateFile, const QString& mac)
@@ -257,6 +214,91 @@ TEST(ExchangeLab, AHostileSegmentChangesNothing)
     EXPECT_EQ(requestsFor(log, "02-4B-53-00-00-01"), expected);
     EXPECT_TRUE(wizard.boxes().isEmpty()) << wizard.boxes().join('\n').toStdString();
     EXPECT_TRUE(wizard.quit()) << "the wizard survived";
+}
+
+// A forging host answers each request at once with the server's mac and the awaited number
+// but every other type, and with the request's own type numbered ahead; a second later, when
+// the server has answered, it replays the answered number. From the wizard's start on it also
+// sends thousands of replies for made-up servers. The wizard opens only the dialogs the user
+// asked for, shows no message, stays flat in memory, and the server sees just the sessions.
+TEST(ExchangeLab, ForgedRepliesOpenNothingTheUserDidNotAskFor)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    LabSegment lab({{"wiz"}, {"dev", {0}, true, 3}, {"bad"}});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    QTemporaryDir dir;
+    const QString log = dir.filePath("sim.log");
+    LabProcess sim(lab, "dev", HARRIER_SIM_PATH,
+                   {"--file", writeDeviceFile(dir, lab), "--log", log});
+    ASSERT_TRUE(sim.waitForLine(kSimReady, kWaitMs));
+
+    WizardSession wizard(lab);
+    ASSERT_TRUE(wizard.ready());
+    const long before = wizard.residentKiB();
+    // 12,000 unasked replies in four seconds, a quarter of them details; the seven requests of
+    // the sessions below answered.
+    LabProcess forger(lab, "bad", LAB_PEER_PATH,
+                      {"forge", "--to", QString::fromStdString(lab.address("wiz")), "--unasked",
+                       "12000", "--rate", "3000", "--count", "7", "--replay-ms", "1000",
+                       "--timeout-ms", "120000", "--seed", "11"});
+    ASSERT_TRUE(forger.waitForLine(LabProcess::Is("ready"), kWaitMs));
+    ASSERT_EQ(wizard.waitRows(3).size(), 3);
+    ASSERT_TRUE(forger.waitForLine(LabProcess::StartsWith("{\"unasked\":12000,"), 60000));
+    // The flood came while nothing was selected: nothing opened.
+    EXPECT_EQ(wizard.waitDialog(0), 0);
+    EXPECT_TRUE(numbers(wizard.windowsShown()["dialogs"]).empty());
+
+    wizard.click(0);
+    // A date change, then an untouched OK; the first waits out the write's replay, so the
+    // write's own reply is in before the next login.
+    for (const bool change : {true, false}) {
+        wizard.login("kestrel");
+        ASSERT_EQ(wizard.waitDialog(kStorageTemplate), kStorageTemplate);
+        if (change)
+            wizard.set(kDay, "16");
+        wizard.press(kOk);
+        ASSERT_EQ(wizard.waitDialog(0), 0);
+        if (change) {
+            ASSERT_TRUE(
+                forger.waitForLine(LabProcess::StartsWith("{\"replayed\":{\"type\":4,"), kWaitMs));
+        }
+    }
+    wizard.button(kDetails);
+    ASSERT_EQ(wizard.waitDialog(kDetailsTemplate), kDetailsTemplate);
+    wizard.press(kOk);
+    ASSERT_EQ(wizard.waitDialog(0), 0);
+
+    // The forger ends once the details request's replay is out.
+    int code = -1;
+    ASSERT_TRUE(forger.finish(kWaitMs, &code)) << forger.errorOutput().toStdString();
+    EXPECT_EQ(code, 0);
+    const QJsonObject forged =
+        QJsonDocument::fromJson(forger.lines().value(forger.lines().size() - 1).toUtf8()).object();
+    // Two round trips through the wizard's event loop: the last forgeries are dealt with.
+    const long after = wizard.residentKiB();
+    const QJsonObject shown = wizard.windowsShown();
+    const int windows = int(numbers(shown["dialogs"]).size() + shown["windows"].toArray().size());
+    std::printf("forged datagrams: %d (%d unasked, %d replays); windows opened: %d; resident "
+                "memory: %ld KiB before, %ld KiB after\n",
+                forged["sent"].toInt(), forged["unasked"].toInt(), forged["replayed"].toInt(),
+                windows, before, after);
+    EXPECT_EQ(forged["answered"].toInt(), 7);
+
+    const std::vector<int> asked = {kLoginTemplate, kStorageTemplate, kLoginTemplate,
+                                    kStorageTemplate, kDetailsTemplate};
+    EXPECT_EQ(numbers(shown["dialogs"]), asked);
+    EXPECT_TRUE(shown["windows"].toArray().isEmpty());
+    EXPECT_TRUE(wizard.boxes().isEmpty()) << wizard.boxes().join('\n').toStdString();
+    EXPECT_GT(before, 0);
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(after - before, 30 * 1024) << "memory must stay flat";
+#endif
+    ASSERT_TRUE(waitFor([&] { return requestsFor(log, "02-4B-53-00-00-01").size() == 7; }));
+    const std::vector<Request> expected = {{"login", 2},    {"get-config", 4},  {"set-config", 6},
+                                           {"login", 8},    {"get-config", 10}, {"logout", 12},
+                                           {"get-info", 13}};
+    EXPECT_EQ(requestsFor(log, "02-4B-53-00-00-01"), expected);
+    EXPECT_TRUE(wizard.quit());
 }
 
 } // namespace

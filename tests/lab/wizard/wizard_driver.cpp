@@ -12,11 +12,15 @@
 //   set ID TEXT           types TEXT over the edit ID of the dialog on top ("" empties it)
 //   press ID              clicks the button ID of the dialog on top
 //   rss                   {"rssKiB":N}, the process's resident memory
+//   dialogs               {"dialogs":[T,...],"windows":[CLASS,...]}: the template of every
+//                         dialog shown so far, in order, and the class of any other window
 //   grab FILE             saves a picture of the dialog on top (or the main window)
 // With --demo it works on the simulated segment of `harrier --demo` instead of the network,
 // and may then run outside the lab.
 //   quit                  closes the window
 // Every message box is reported as {"box":text,"caption":caption}.
+// --ufw-conf PATH and --firewalld-on-bus yes|no play the firewall that the window's hint looks
+// for; --firewall-hint-ms MS shortens the silence before it.
 #include "../inside_lab.h"
 #include "app/demo_segment.h"
 #include "platform/language.h"
@@ -26,6 +30,7 @@
 #include "platform/user_locale.h"
 #include "protocol/device_socket.h"
 #include "res/resource_ids.h"
+#include "ui/firewall_hint.h"
 #include "ui/main_dlg.h"
 
 #include <QApplication>
@@ -97,6 +102,22 @@ public:
         m_poll.start();
         m_input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
         connect(m_input, &QSocketNotifier::activated, this, [this] { readInput(); });
+        // Every window that opens is counted, also one that a stray reply opens and closes.
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && !event->spontaneous() && widget &&
+            widget->isWindow() && widget != &m_window && widget->windowType() != Qt::ToolTip) {
+            if (auto* dialog = qobject_cast<CDialog*>(widget))
+                m_dialogs.append(dialog->templateNumber());
+            else
+                m_windows.append(QString::fromLatin1(widget->metaObject()->className()));
+        }
+        return false;
     }
 
 private:
@@ -168,6 +189,8 @@ private:
                 QTest::mouseClick(button, Qt::LeftButton);
         } else if (command == "grab" && words.size() == 2) {
             emitLine({{"grabbed", top().grab().save(words[1])}});
+        } else if (command == "dialogs") {
+            emitLine({{"dialogs", m_dialogs}, {"windows", m_windows}});
         } else if (command == "rss") {
             emitLine({{"rssKiB", double(residentKiB())}});
         } else if (command == "quit") {
@@ -276,6 +299,8 @@ private:
     std::vector<Wait> m_waits;
     qint64 m_firstRowMs = -1;
     qint64 m_lastRowMs = -1;
+    QJsonArray m_dialogs;
+    QJsonArray m_windows;
 
 public:
     void start() { watchRows(); }
@@ -296,7 +321,14 @@ int main(int argc, char* argv[])
     const QCommandLineOption replyWaitMs("reply-wait-ms", "Write result wait.", "ms", "120000");
     const QCommandLineOption requestWaitMs("request-wait-ms", "Login, read and details reply wait.",
                                            "ms", "10000");
-    parser.addOptions({demoOption, discoveryMs, replyWaitMs, requestWaitMs});
+    const QCommandLineOption ufwConf("ufw-conf", "ufw's settings file for the firewall hint.",
+                                     "path");
+    const QCommandLineOption firewalldOnBus(
+        "firewalld-on-bus", "Whether the hint finds firewalld on the system bus.", "yes|no");
+    const QCommandLineOption firewallHintMs("firewall-hint-ms", "Silence before the firewall hint.",
+                                            "ms");
+    parser.addOptions({demoOption, discoveryMs, replyWaitMs, requestWaitMs, ufwConf, firewalldOnBus,
+                       firewallHintMs});
     parser.process(app);
 
     const Language language = ChooseLanguage(LocaleSettingsFromEnvironment());
@@ -312,6 +344,23 @@ int main(int argc, char* argv[])
     window.SetMessageBoxes(&boxes);
     window.SetTimerIntervals({parser.value(discoveryMs).toInt(), parser.value(replyWaitMs).toInt(),
                               parser.value(requestWaitMs).toInt()});
+    if (parser.isSet(ufwConf) || parser.isSet(firewalldOnBus) || parser.isSet(firewallHintMs)) {
+        auto* hint = window.findChild<FirewallHint*>();
+        if (!hint) {
+            std::fputs("wizard_driver: the main window has no firewall hint\n", stderr);
+            return 2;
+        }
+        FirewallInputs inputs;
+        if (parser.isSet(ufwConf))
+            inputs.ufwSettings = parser.value(ufwConf);
+        if (parser.isSet(firewalldOnBus)) {
+            const bool onBus = parser.value(firewalldOnBus) == "yes";
+            inputs.onSystemBus = [onBus](const QString&) { return onBus; };
+        }
+        hint->SetInputs(inputs);
+        if (parser.isSet(firewallHintMs))
+            hint->SetSilenceMs(parser.value(firewallHintMs).toInt());
+    }
     Driver driver(window, boxes);
     QTimer::singleShot(0, &window, [&driver] {
         driver.start();

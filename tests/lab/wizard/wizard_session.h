@@ -106,6 +106,14 @@ public:
         return waitFor([&] { return boxes().filter(text).size() > 0; });
     }
 
+    // {"dialogs":[template, ...],"windows":[class, ...]}: every window shown so far but the
+    // main one, dialogs by template number in the order they opened.
+    QJsonObject windowsShown()
+    {
+        m_process.writeLine("dialogs");
+        return reply("\"dialogs\":", kWaitMs);
+    }
+
     long residentKiB()
     {
         m_process.writeLine("rss");

@@ -132,6 +132,8 @@ T = {
 'net_subnet': 'Da broadcasts når alle enheder i segmentet, finder Kestrel også en server, hvis adresse hører til et andet undernet, f.eks. en ny server med fabriksadressen, og du kan give den en passende adresse med [[b:T102:Configure]].',
 'net_busy': 'Kun ét program ad gangen kan bruge port 8097. Hvis et andet program optager den, viser Kestrel [[m:138]] og finder ingen servere. Luk det andet program (<code>ss -ulpn \'sport = :8097\'</code> viser hvilket), og start Kestrel igen.',
 'net_fw': 'Sådan åbner du for eksempel porten med ufw eller med firewalld:',
+'net_fw_name': 'Kestrel-pakken gør også porten kendt for begge firewalls under navnet <code>harrier</code>, så én kommando er nok:',
+'net_fw_hint': 'Hvis ingen server har svaret 10 sekunder efter, at en søgning er startet, og ufw eller firewalld er aktiv på denne computer, meddeler Kestrel, at en firewall muligvis blokerer servernes svar, og viser kommandoen til den pågældende firewall. Det sker kun én gang, mens programmet kører.',
 
 'sec_sec': 'Sikkerhed',
 'sec1': 'Protokollen mellem Kestrel og serverne er ikke krypteret. Det administratornavn og den adgangskode, du skriver i logonvinduet, sendes ukrypteret som klartekst via broadcast til alle enheder i det lokale netværkssegment, og alle, der kan optage trafikken i segmentet, kan læse dem. Det samme gælder alle indstillinger, du skriver, herunder en gateways PPPoE- og PPTP-adgangskoder.',

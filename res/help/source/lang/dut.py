@@ -132,6 +132,8 @@ T = {
 'net_subnet': 'Omdat broadcasts elk apparaat in het segment bereiken, vindt Kestrel ook een server waarvan het adres in een ander subnet ligt, bijvoorbeeld een nieuwe server met zijn fabrieksadres, en kunt u hem met [[b:T102:Configure]] een passend adres geven.',
 'net_busy': 'Poort 8097 kan maar door één programma tegelijk worden gebruikt. Houdt een ander programma hem bezet, dan toont Kestrel [[m:138]] en vindt het geen servers. Sluit het andere programma (<code>ss -ulpn \'sport = :8097\'</code> laat zien welk) en start Kestrel opnieuw.',
 'net_fw': 'Zo opent u de poort bijvoorbeeld met ufw of met firewalld:',
+'net_fw_name': 'Het pakket van Kestrel maakt de poort bovendien bij beide firewalls bekend onder de naam <code>harrier</code>, zodat één opdracht volstaat:',
+'net_fw_hint': 'Heeft 10 seconden na het begin van een zoekronde nog geen enkele server geantwoord en is ufw of firewalld op deze computer actief, dan meldt Kestrel dat een firewall de antwoorden van de servers mogelijk tegenhoudt en toont het de opdracht voor die firewall. Dat gebeurt maar één keer zolang Kestrel draait.',
 
 'sec_sec': 'Beveiliging',
 'sec1': 'Het protocol tussen Kestrel en de servers is niet versleuteld. De beheerdersnaam en het wachtwoord die u in het aanmeldvenster typt, worden onversleuteld, als leesbare tekst, per broadcast naar elk apparaat in het lokale netwerksegment gestuurd, en iedereen die het verkeer in dat segment kan opnemen, kan ze lezen. Hetzelfde geldt voor elke instelling die u schrijft, ook voor de PPPoE- en PPTP-wachtwoorden van een gateway.',

@@ -132,6 +132,8 @@ T = {
 'net_subnet': 'Because broadcasts reach every device on the segment, Kestrel also finds a server whose address belongs to another subnet, such as a new server with its factory address, and you can give it a suitable address with [[b:T102:Configure]].',
 'net_busy': 'Only one program at a time can use port 8097. If another program holds it, Kestrel shows [[m:138]] and finds no servers. Close the other program (<code>ss -ulpn \'sport = :8097\'</code> shows which one) and start Kestrel again.',
 'net_fw': 'For example, to open the port with ufw or with firewalld:',
+'net_fw_name': 'Kestrel’s package also makes the port known to both firewalls by the name <code>harrier</code>, so one command is enough:',
+'net_fw_hint': 'If no server has answered 10 seconds after a search starts and ufw or firewalld is active on this computer, Kestrel says that a firewall may be blocking the servers’ replies and shows the command for that firewall. It says so only once while it runs.',
 
 'sec_sec': 'Security',
 'sec1': 'The protocol between Kestrel and the servers has no encryption. The administrator name and password that you type in the login window are sent unencrypted, as plain text in a broadcast, to every device on the local network segment, and anyone who can record traffic on that segment can read them. The same holds for every setting that you write, including a gateway’s PPPoE and PPTP passwords.',

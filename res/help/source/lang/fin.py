@@ -132,6 +132,8 @@ T = {
 'net_subnet': 'Koska yleislähetykset tavoittavat segmentin kaikki laitteet, Kestrel löytää myös palvelimen, jonka osoite kuuluu toiseen aliverkkoon, esimerkiksi uuden palvelimen tehdasosoitteineen, ja voit antaa sille sopivan osoitteen painikkeella [[b:T102:Configure]].',
 'net_busy': 'Porttia 8097 voi käyttää vain yksi ohjelma kerrallaan. Jos jokin toinen ohjelma varaa sen, Kestrel näyttää ilmoituksen [[m:138]] eikä löydä palvelimia. Sulje toinen ohjelma (<code>ss -ulpn \'sport = :8097\'</code> näyttää, mikä se on) ja käynnistä Kestrel uudelleen.',
 'net_fw': 'Portin voi avata esimerkiksi ufw:llä tai firewalld:llä:',
+'net_fw_name': 'Kestrelin paketti tekee portin lisäksi tunnetuksi kummallekin palomuurille nimellä <code>harrier</code>, joten yksi komento riittää:',
+'net_fw_hint': 'Jos mikään palvelin ei ole vastannut 10 sekunnin kuluessa haun alkamisesta ja tässä tietokoneessa on käytössä ufw tai firewalld, Kestrel ilmoittaa, että palomuuri saattaa estää palvelimien vastaukset, ja näyttää kyseisen palomuurin komennon. Ilmoitus näytetään vain kerran ohjelman ollessa käynnissä.',
 
 'sec_sec': 'Tietoturva',
 'sec1': 'Kestrelin ja palvelimien välinen yhteyskäytäntö ei ole salattu. Kirjautumisikkunaan kirjoittamasi ylläpitäjän nimi ja salasana lähetetään salaamattomina, selväkielisenä tekstinä, yleislähetyksenä kaikille lähiverkon segmentin laitteille, ja kuka tahansa, joka pystyy tallentamaan segmentin liikennettä, voi lukea ne. Sama koskee jokaista kirjoittamaasi asetusta, myös yhdyskäytävän PPPoE- ja PPTP-salasanoja.',

@@ -133,6 +133,8 @@ T = {
 'net_subnet': 'Comme les diffusions atteignent tous les appareils du segment, Kestrel trouve aussi un serveur dont l’adresse appartient à un autre sous-réseau, par exemple un serveur neuf avec son adresse d’usine, et vous pouvez lui donner une adresse adaptée avec [[b:T102:Configure]].',
 'net_busy': 'Un seul programme à la fois peut utiliser le port 8097. Si un autre programme l’occupe, Kestrel affiche [[m:138]] et ne trouve aucun serveur. Fermez l’autre programme (<code>ss -ulpn \'sport = :8097\'</code> indique lequel) et relancez Kestrel.',
 'net_fw': 'Par exemple, pour ouvrir le port avec ufw ou avec firewalld :',
+'net_fw_name': 'Le paquet de Kestrel fait aussi connaître le port aux deux pare-feu sous le nom <code>harrier</code> ; une seule commande suffit alors :',
+'net_fw_hint': 'Si aucun serveur n’a répondu 10 secondes après le début d’une recherche et que le pare-feu ufw ou firewalld est actif sur cet ordinateur, Kestrel signale qu’un pare-feu bloque peut-être les réponses des serveurs et affiche la commande pour ce pare-feu. Il ne le signale qu’une fois tant qu’il est ouvert.',
 
 'sec_sec': 'Sécurité',
 'sec1': 'Le protocole entre Kestrel et les serveurs n’est pas chiffré. Le nom et le mot de passe d’administrateur saisis dans la fenêtre de connexion sont envoyés sans chiffrement, en clair, par diffusion à tous les appareils du segment de réseau local, et toute personne capable d’enregistrer le trafic sur ce segment peut les lire. Il en va de même pour chaque paramètre que vous écrivez, y compris les mots de passe PPPoE et PPTP d’une passerelle.',

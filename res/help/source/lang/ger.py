@@ -132,6 +132,8 @@ T = {
 'net_subnet': 'Da Broadcasts jedes Gerät im Segment erreichen, findet Kestrel auch einen Server, dessen Adresse zu einem anderen Subnetz gehört, etwa einen neuen Server mit seiner Werksadresse, und Sie können ihm mit [[b:T102:Configure]] eine passende Adresse geben.',
 'net_busy': 'Port 8097 kann immer nur ein Programm verwenden. Belegt ihn ein anderes Programm, zeigt Kestrel [[m:138]] und findet keine Server. Beenden Sie das andere Programm (<code>ss -ulpn \'sport = :8097\'</code> zeigt, welches es ist) und starten Sie Kestrel erneut.',
 'net_fw': 'So öffnen Sie den Port zum Beispiel mit ufw oder mit firewalld:',
+'net_fw_name': 'Das Paket von Kestrel macht den Port außerdem beiden Firewalls unter dem Namen <code>harrier</code> bekannt, sodass ein einziger Befehl genügt:',
+'net_fw_hint': 'Hat 10 Sekunden nach dem Start einer Suche noch kein Server geantwortet und ist auf diesem Computer ufw oder firewalld aktiv, weist Kestrel darauf hin, dass eine Firewall die Antworten der Server möglicherweise blockiert, und zeigt den Befehl für diese Firewall. Dieser Hinweis erscheint nur einmal, solange Kestrel läuft.',
 
 'sec_sec': 'Sicherheit',
 'sec1': 'Das Protokoll zwischen Kestrel und den Servern ist nicht verschlüsselt. Administratorname und Kennwort, die Sie im Anmeldefenster eingeben, werden unverschlüsselt als Klartext per Broadcast an jedes Gerät im lokalen Netzwerksegment gesendet, und jeder, der dort den Datenverkehr mitschneiden kann, kann sie lesen. Dasselbe gilt für jede Einstellung, die Sie schreiben, auch für die PPPoE- und PPTP-Kennwörter eines Gateways.',

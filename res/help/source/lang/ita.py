@@ -132,6 +132,8 @@ T = {
 'net_subnet': 'Poiché i broadcast raggiungono ogni dispositivo del segmento, Kestrel trova anche un server il cui indirizzo appartiene a un’altra sottorete, per esempio un server nuovo con l’indirizzo di fabbrica, e con [[b:T102:Configure]] potete assegnargli un indirizzo adatto.',
 'net_busy': 'La porta 8097 può essere usata da un solo programma alla volta. Se un altro programma la occupa, Kestrel mostra [[m:138]] e non trova alcun server. Chiudete l’altro programma (<code>ss -ulpn \'sport = :8097\'</code> indica quale) e avviate di nuovo Kestrel.',
 'net_fw': 'Per esempio, per aprire la porta con ufw o con firewalld:',
+'net_fw_name': 'Il pacchetto di Kestrel fa inoltre conoscere la porta a entrambi i firewall con il nome <code>harrier</code>, per cui basta un solo comando:',
+'net_fw_hint': 'Se nessun server ha risposto 10 secondi dopo l’avvio di una ricerca e su questo computer è attivo ufw o firewalld, Kestrel avvisa che un firewall potrebbe bloccare le risposte dei server e mostra il comando per quel firewall. L’avviso compare una sola volta finché Kestrel è in esecuzione.',
 
 'sec_sec': 'Sicurezza',
 'sec1': 'Il protocollo tra Kestrel e i server non è cifrato. Il nome e la password dell’amministratore digitati nella finestra di accesso vengono inviati senza cifratura, in chiaro, tramite broadcast a tutti i dispositivi del segmento della rete locale, e chiunque possa registrare il traffico su quel segmento può leggerli. Lo stesso vale per ogni impostazione che scrivete, comprese le password PPPoE e PPTP di un gateway.',

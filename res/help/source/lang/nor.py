@@ -132,6 +132,8 @@ T = {
 'net_subnet': 'Fordi kringkastinger når alle enheter i segmentet, finner Kestrel også en server med en adresse i et annet delnett, for eksempel en ny server med fabrikkadressen, og du kan gi den en passende adresse med [[b:T102:Configure]].',
 'net_busy': 'Bare ett program om gangen kan bruke port 8097. Holder et annet program porten, viser Kestrel [[m:138]] og finner ingen servere. Lukk det andre programmet (<code>ss -ulpn \'sport = :8097\'</code> viser hvilket) og start Kestrel på nytt.',
 'net_fw': 'Slik åpner du for eksempel porten med ufw eller med firewalld:',
+'net_fw_name': 'Kestrel-pakken gjør også porten kjent for begge brannmurene under navnet <code>harrier</code>, så én kommando er nok:',
+'net_fw_hint': 'Hvis ingen server har svart 10 sekunder etter at et søk startet, og ufw eller firewalld er aktiv på denne datamaskinen, sier Kestrel fra om at en brannmur kanskje blokkerer svarene fra serverne, og viser kommandoen for den brannmuren. Det skjer bare én gang mens programmet kjører.',
 
 'sec_sec': 'Sikkerhet',
 'sec1': 'Protokollen mellom Kestrel og serverne er ikke kryptert. Administratornavnet og passordet du skriver inn i påloggingsvinduet, sendes ukryptert, som klartekst, med kringkasting til alle enheter i det lokale nettverkssegmentet, og alle som kan ta opp trafikken i segmentet, kan lese dem. Det samme gjelder alle innstillinger du skriver, også PPPoE- og PPTP-passordene til en gateway.',

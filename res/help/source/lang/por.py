@@ -132,6 +132,8 @@ T = {
 'net_subnet': 'Como as difusões chegam a todos os dispositivos do segmento, o Kestrel também encontra um servidor cujo endereço pertence a outra sub-rede, por exemplo um servidor novo com o endereço de fábrica, e pode atribuir-lhe um endereço adequado com [[b:T102:Configure]].',
 'net_busy': 'Só um programa de cada vez pode utilizar a porta 8097. Se outro programa a ocupar, o Kestrel mostra [[m:138]] e não encontra nenhum servidor. Feche o outro programa (<code>ss -ulpn \'sport = :8097\'</code> indica qual é) e inicie novamente o Kestrel.',
 'net_fw': 'Por exemplo, para abrir a porta com ufw ou com firewalld:',
+'net_fw_name': 'O pacote do Kestrel também dá a conhecer a porta às duas firewalls com o nome <code>harrier</code>, pelo que basta um único comando:',
+'net_fw_hint': 'Se nenhum servidor tiver respondido 10 segundos depois de iniciada uma pesquisa e o ufw ou o firewalld estiver ativo neste computador, o Kestrel avisa que uma firewall pode estar a bloquear as respostas dos servidores e mostra o comando para essa firewall. O aviso aparece apenas uma vez enquanto o Kestrel estiver em execução.',
 
 'sec_sec': 'Segurança',
 'sec1': 'O protocolo entre o Kestrel e os servidores não tem encriptação. O nome e a palavra-passe de administrador que escreve na janela de início de sessão são enviados sem encriptação, em texto simples, por difusão a todos os dispositivos do segmento de rede local, e qualquer pessoa que consiga gravar o tráfego nesse segmento pode lê-los. O mesmo acontece com todas as definições que escreve, incluindo as palavras-passe PPPoE e PPTP de um gateway.',

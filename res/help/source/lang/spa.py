@@ -132,6 +132,8 @@ T = {
 'net_subnet': 'Como las difusiones llegan a todos los dispositivos del segmento, Kestrel también encuentra un servidor cuya dirección pertenece a otra subred, por ejemplo un servidor nuevo con su dirección de fábrica, y con [[b:T102:Configure]] puede asignarle una dirección adecuada.',
 'net_busy': 'Solo un programa a la vez puede usar el puerto 8097. Si otro programa lo ocupa, Kestrel muestra [[m:138]] y no encuentra ningún servidor. Cierre el otro programa (<code>ss -ulpn \'sport = :8097\'</code> indica cuál es) y vuelva a iniciar Kestrel.',
 'net_fw': 'Por ejemplo, para abrir el puerto con ufw o con firewalld:',
+'net_fw_name': 'El paquete de Kestrel también da a conocer el puerto a ambos firewalls con el nombre <code>harrier</code>, así que basta con un solo comando:',
+'net_fw_hint': 'Si ningún servidor ha respondido 10 segundos después de iniciar una búsqueda y ufw o firewalld está activo en esta computadora, Kestrel avisa que un firewall podría estar bloqueando las respuestas de los servidores y muestra el comando para ese firewall. El aviso aparece solo una vez mientras Kestrel está en ejecución.',
 
 'sec_sec': 'Seguridad',
 'sec1': 'El protocolo entre Kestrel y los servidores no tiene cifrado. El nombre y la contraseña de administrador que escribe en la ventana de inicio de sesión se envían sin cifrar, como texto simple, por difusión a todos los dispositivos del segmento de red local, y cualquiera que pueda registrar el tráfico de ese segmento puede leerlos. Lo mismo ocurre con cada ajuste que usted escribe, incluidas las contraseñas PPPoE y PPTP de una puerta de enlace.',

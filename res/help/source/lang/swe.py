@@ -132,6 +132,8 @@ T = {
 'net_subnet': 'Eftersom broadcasts når alla enheter i segmentet hittar Kestrel även en server vars adress tillhör ett annat subnät, till exempel en ny server med sin fabriksadress, och du kan ge den en lämplig adress med [[b:T102:Configure]].',
 'net_busy': 'Bara ett program åt gången kan använda port 8097. Om ett annat program håller porten visar Kestrel [[m:138]] och hittar inga servrar. Stäng det andra programmet (<code>ss -ulpn \'sport = :8097\'</code> visar vilket) och starta Kestrel igen.',
 'net_fw': 'Så här öppnar du till exempel porten med ufw eller med firewalld:',
+'net_fw_name': 'Kestrels paket gör dessutom porten känd för båda brandväggarna under namnet <code>harrier</code>, så det räcker med ett kommando:',
+'net_fw_hint': 'Om ingen server har svarat 10 sekunder efter att en sökning har startat och ufw eller firewalld är aktivt på den här datorn, meddelar Kestrel att en brandvägg kanske blockerar servrarnas svar och visar kommandot för den brandväggen. Det sker bara en gång medan programmet körs.',
 
 'sec_sec': 'Säkerhet',
 'sec1': 'Protokollet mellan Kestrel och servrarna är inte krypterat. Administratörsnamnet och lösenordet som du skriver i inloggningsfönstret skickas okrypterade, i klartext, via broadcast till alla enheter i det lokala nätverkssegmentet, och alla som kan spela in trafiken i segmentet kan läsa dem. Detsamma gäller varje inställning som du skriver, även en gateways PPPoE- och PPTP-lösenord.',
