@@ -11,10 +11,11 @@
 #include <memory>
 
 namespace {
-// The demo servers sit on 192.168.1.0/24; the wizard is 192.168.1.100 among them.
+// The demo servers sit on 192.168.1.0/24 from .21 on; the wizard is 192.168.1.20, below all of
+// them: a server on the wizard's own address would make its requests look like a server's.
 constexpr std::uint32_t kFirstDeviceAddress = 0xC0A80115;
 constexpr std::uint32_t kNetmask = 0xFFFFFF00;
-constexpr std::uint32_t kWizardAddress = 0xC0A80164;
+constexpr std::uint32_t kWizardAddress = 0xC0A80114;
 // Replies trickle in as from real servers, a few milliseconds apart.
 constexpr int kFirstReplyMs = 40;
 constexpr int kReplySpacingMs = 15;
@@ -29,11 +30,10 @@ DemoSegment::DemoSegment(const std::vector<DeviceSetup>& devices, QObject* paren
 
 std::vector<DeviceSetup> DemoSegment::DefaultDevices()
 {
-    // Generated devices alternate storage, storage, gateway; six less one storage server
-    // gives three of each kind but one.
-    std::vector<DeviceSetup> devices = MixedDevices(6);
-    devices.erase(devices.begin() + 4);
-    return devices;
+    // Numbered 1 to 5 on consecutive addresses, as a user reads them down the list.
+    return GenerateDevices({DeviceKind::Storage, DeviceKind::Storage, DeviceKind::Gateway,
+                            DeviceKind::Storage, DeviceKind::Gateway},
+                           kFirstDeviceAddress, kNetmask, DeviceDefaults{});
 }
 
 std::vector<DeviceSetup> DemoSegment::MixedDevices(int count)

@@ -7,7 +7,6 @@
 #include "platform/user_locale.h"
 #include "platform/wire_code_page.h"
 #include "protocol/device_socket.h"
-#include "sim/device_generator.h"
 #include "ui/main_dlg.h"
 
 #include <QApplication>
@@ -17,6 +16,9 @@
 #include <memory>
 
 namespace {
+
+// The demo runs its servers in this process; a few thousand show a full list.
+constexpr int kMaxDemoDevices = 4000;
 
 // Names the per-user socket through which a second start finds the first.
 const QString kWindowClass = QStringLiteral("TovNASKestrelClass");
@@ -64,7 +66,8 @@ int main(int argc, char* argv[])
                        "\"kestrel\". Nothing is sent to the network."));
     const QCommandLineOption demoDevices(
         QStringLiteral("demo-devices"),
-        QStringLiteral("With --demo, simulate <count> mixed devices instead (1 to 4000)."),
+        QStringLiteral("With --demo, simulate <count> mixed devices instead (1 to %1).")
+            .arg(kMaxDemoDevices),
         QStringLiteral("count"));
     const QCommandLineOption codePage(
         QStringLiteral("codepage"),
@@ -104,9 +107,9 @@ int main(int argc, char* argv[])
     if (parser.isSet(demo)) {
         bool valid = true;
         const int count = parser.isSet(demoDevices) ? parser.value(demoDevices).toInt(&valid) : 0;
-        if (!valid || count < 0 || count > kMaxGeneratedDevices) {
+        if (!valid || count < 0 || count > kMaxDemoDevices) {
             fprintf(stderr, "harrier: --demo-devices takes a number from 1 to %d\n",
-                    kMaxGeneratedDevices);
+                    kMaxDemoDevices);
             return 2;
         }
         transport = std::make_unique<DemoSegment>(count > 0 ? DemoSegment::MixedDevices(count)

@@ -4,6 +4,46 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QSignalBlocker>
+
+// A cell that tells its list of a change instead of the view. A discovery on a large segment
+// adds thousands of rows in one go, each with texts and tooltips set one by one; the view would
+// work out where every one of those cells lies on the screen, only to repaint once afterwards.
+// The tooltip, the same for a row's cells, is kept apart, so setting it grows no list of values.
+class ListCell : public QTableWidgetItem
+{
+public:
+    explicit ListCell(const QString& text) : QTableWidgetItem(text) {}
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::ToolTipRole) {
+            return m_toolTip;
+        }
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& value) override
+    {
+        auto* list = static_cast<CListCtrl*>(tableWidget());
+        if (role == Qt::ToolTipRole) {
+            m_toolTip = value;
+        } else if (list == nullptr) {
+            QTableWidgetItem::setData(role, value);
+        } else {
+            const QSignalBlocker quiet(list->model());
+            QTableWidgetItem::setData(role, value);
+        }
+        if (list != nullptr) {
+            list->rowChanged(row());
+        }
+    }
+
+    QTableWidgetItem* clone() const override { return new ListCell(*this); }
+
+private:
+    QVariant m_toolTip;
+};
 
 CListCtrl::CListCtrl(QWidget* parent) : QTableWidget(parent)
 {
@@ -34,14 +74,19 @@ int CListCtrl::InsertColumn(int column, const QString& heading, Qt::Alignment al
     return column;
 }
 
+QTableWidgetItem* CListCtrl::newCell(int column, const QString& text) const
+{
+    auto* item = new ListCell(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(m_alignments.at(static_cast<std::size_t>(column)) | Qt::AlignVCenter);
+    return item;
+}
+
 QTableWidgetItem* CListCtrl::cell(int row, int column)
 {
     QTableWidgetItem* item = this->item(row, column);
     if (item == nullptr) {
-        item = new QTableWidgetItem;
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setTextAlignment(m_alignments.at(static_cast<std::size_t>(column)) |
-                               Qt::AlignVCenter);
+        item = newCell(column, QString());
         setItem(row, column, item);
     }
     return item;
@@ -54,11 +99,39 @@ int CListCtrl::InsertItem(int row, const QString& text)
     }
     row = row < 0 || row > rowCount() ? rowCount() : row;
     insertRow(row);
-    for (int column = 0; column < columnCount(); ++column) {
-        cell(row, column);
+    {
+        const QSignalBlocker quiet(model());
+        for (int column = 0; column < columnCount(); ++column) {
+            setItem(row, column, newCell(column, column == 0 ? text : QString()));
+        }
     }
-    cell(row, 0)->setText(text);
+    rowChanged(row);
     return row;
+}
+
+void CListCtrl::rowChanged(int row)
+{
+    if (row < 0) {
+        return;
+    }
+    if (m_firstChangedRow < 0) {
+        m_firstChangedRow = m_lastChangedRow = row;
+        QMetaObject::invokeMethod(this, &CListCtrl::announceChangedRows, Qt::QueuedConnection);
+        return;
+    }
+    m_firstChangedRow = std::min(m_firstChangedRow, row);
+    m_lastChangedRow = std::max(m_lastChangedRow, row);
+}
+
+void CListCtrl::announceChangedRows()
+{
+    const int first = m_firstChangedRow;
+    const int last = std::min(m_lastChangedRow, rowCount() - 1);
+    m_firstChangedRow = m_lastChangedRow = -1;
+    if (first >= 0 && first <= last && columnCount() > 0) {
+        emit model()->dataChanged(model()->index(first, 0),
+                                  model()->index(last, columnCount() - 1));
+    }
 }
 
 bool CListCtrl::SetItemText(int row, int column, const QString& text)

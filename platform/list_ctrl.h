@@ -39,7 +39,17 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    friend class ListCell;
+
     QTableWidgetItem* cell(int row, int column);
+    QTableWidgetItem* newCell(int column, const QString& text) const;
+    // Notes that cells of `row` changed; the view hears of all such rows at once, when the
+    // event loop next turns.
+    void rowChanged(int row);
+    void announceChangedRows();
+
+    int m_firstChangedRow = -1;
+    int m_lastChangedRow = -1;
 
     std::vector<Qt::Alignment> m_alignments;
     unsigned m_extendedStyle = 0;

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +27,21 @@ Converter openConverter(const std::string& to, const std::string& from)
         return nullptr;
     }
     return Converter(handle);
+}
+
+// Opening a converter costs more than converting a name, and a discovery decodes two texts for
+// every server: each thread keeps the converters it opened, back in their initial state before
+// each use. Null when iconv has no such converter.
+iconv_t sharedConverter(const std::string& to, const std::string& from)
+{
+    thread_local std::map<std::pair<std::string, std::string>, Converter> converters;
+    Converter& converter = converters[{to, from}];
+    if (!converter) {
+        converter = openConverter(to, from);
+    } else {
+        iconv(converter.get(), nullptr, nullptr, nullptr, nullptr);
+    }
+    return converter.get();
 }
 
 // Converts as much of `input` as converts, calling `onError` at each byte or character that
@@ -84,9 +102,20 @@ std::string iconvNameOf(std::string_view name)
     return iconvName;
 }
 
+// Asked for every text that is shown or sent; the converters a system has do not change while
+// the program runs.
 bool convertsBothWays(const std::string& iconvName)
 {
-    return openConverter("UTF-8", iconvName) && openConverter(iconvName, "UTF-8");
+    static std::mutex lock;
+    static std::map<std::string, bool> known;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto found = known.find(iconvName);
+    if (found != known.end()) {
+        return found->second;
+    }
+    const bool both = openConverter("UTF-8", iconvName) && openConverter(iconvName, "UTF-8");
+    known.emplace(iconvName, both);
+    return both;
 }
 
 bool sameName(std::string_view a, std::string_view b)
@@ -124,19 +153,19 @@ std::string WireCodePage::NameOf(int codePage)
 
 QString WireCodePage::Decode(std::string_view bytes) const
 {
-    const Converter handle = openConverter("UTF-8", m_name);
-    const std::string utf8 = convert(handle.get(), bytes, [](std::string_view, std::string& out) {
-        out += "\xEF\xBF\xBD"; // U+FFFD
-        return std::size_t{1};
-    });
+    const std::string utf8 =
+        convert(sharedConverter("UTF-8", m_name), bytes, [](std::string_view, std::string& out) {
+            out += "\xEF\xBF\xBD"; // U+FFFD
+            return std::size_t{1};
+        });
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::string WireCodePage::Encode(const QString& text) const
 {
-    const Converter handle = openConverter(m_name, "UTF-8");
     const QByteArray utf8 = text.toUtf8();
-    return convert(handle.get(), std::string_view(utf8.constData(), utf8.size()),
+    return convert(sharedConverter(m_name, "UTF-8"),
+                   std::string_view(utf8.constData(), utf8.size()),
                    [](std::string_view rest, std::string& out) {
                        out += '?';
                        return utf8SequenceLength(static_cast<unsigned char>(rest.front()));
@@ -167,13 +196,13 @@ std::string WireCodePage::ClipBytes(std::string_view bytes, int maxBytes) const
     // Walk whole characters: a prefix that decodes without a cut sequence at its end.
     std::string_view prefix = bytes.substr(0, static_cast<std::size_t>(std::max(0, maxBytes)));
     while (!prefix.empty()) {
-        const Converter handle = openConverter("UTF-8", m_name);
+        iconv_t handle = sharedConverter("UTF-8", m_name);
         char* in = const_cast<char*>(prefix.data());
         std::size_t inLeft = prefix.size();
         std::string scratch(inLeft * 4 + 4, '\0');
         char* out = scratch.data();
         std::size_t outLeft = scratch.size();
-        if (iconv(handle.get(), &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) ||
+        if (iconv(handle, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) ||
             errno != EINVAL) {
             break; // whole, or broken in a way that a shorter cut would not mend
         }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds one tree: scripts/build.sh [release|sanitize]
+# Configures and builds one tree: scripts/build.sh [release|sanitize] [TARGET...]
+# With targets it builds only those and what they need (scripts/run.sh builds just `harrier`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,8 +8,13 @@ kind=${1:-release}
 case "$kind" in
     release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
     sanitize) dir=build-sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DHARRIER_SANITIZE=ON) ;;
-    *) echo "usage: $0 [release|sanitize]" >&2; exit 2 ;;
+    *) echo "usage: $0 [release|sanitize] [TARGET...]" >&2; exit 2 ;;
 esac
+shift $(($# > 0 ? 1 : 0))
+targets=()
+if [ $# -gt 0 ]; then
+    targets=(--target "$@")
+fi
 
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" > /dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the wizard. Without arguments it shows a
-# simulated segment (--demo); pass other options to replace that, e.g. scripts/run.sh --help.
+# Installs what is missing, builds the wizard alone (not the tests), and starts it. Without
+# arguments it shows a simulated segment (--demo); pass other options to replace that, e.g.
+# scripts/run.sh --help.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-scripts/build.sh release
+scripts/build.sh release harrier
 if [ $# -eq 0 ]; then
     set -- --demo
 fi

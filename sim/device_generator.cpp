@@ -28,19 +28,31 @@ std::string numberedName(const char* stem, int number)
 std::vector<DeviceSetup> GenerateDevices(int count, std::uint32_t firstAddress,
                                          std::uint32_t netmask, const DeviceDefaults& defaults)
 {
+    std::vector<DeviceKind> kinds;
+    for (int number = 1; number <= count; ++number)
+        kinds.push_back(number % 3 == 0 ? DeviceKind::Gateway : DeviceKind::Storage);
+    return GenerateDevices(kinds, firstAddress, netmask, defaults);
+}
+
+std::vector<DeviceSetup> GenerateDevices(const std::vector<DeviceKind>& kinds,
+                                         std::uint32_t firstAddress, std::uint32_t netmask,
+                                         const DeviceDefaults& defaults)
+{
     std::vector<DeviceSetup> devices;
+    devices.reserve(kinds.size());
     const std::uint32_t hostBits = ~netmask;
     // A subnet of one or two addresses has no subnet or broadcast address to pass over.
     const auto reserved = [&](std::uint32_t a) {
         return hostBits > 1 && ((a & hostBits) == 0 || (a & hostBits) == hostBits);
     };
     std::uint32_t address = firstAddress;
-    for (int number = 1; number <= count; ++number, ++address) {
+    int gateways = 0;
+    for (int number = 1; number <= int(kinds.size()); ++number, ++address) {
         while (reserved(address))
             ++address;
         DeviceSetup setup;
         DeviceState& s = setup.state;
-        const bool gateway = number % 3 == 0;
+        const bool gateway = kinds[std::size_t(number - 1)] == DeviceKind::Gateway;
         s.kind = gateway ? DeviceKind::Gateway : DeviceKind::Storage;
         s.address = s.ip = address;
         s.netmask = netmask;
@@ -55,7 +67,7 @@ std::vector<DeviceSetup> GenerateDevices(int count, std::uint32_t firstAddress,
             s.ipMode = number % 2 ? kModeFixed : kModeDhcp;
         } else {
             // Every connection type in turn.
-            s.ipMode = static_cast<std::uint8_t>(kModeDhcp + (number / 3) % 4);
+            s.ipMode = static_cast<std::uint8_t>(kModeDhcp + ++gateways % 4);
             s.firmware = {0x20, 0x0A};
             s.pppoeUser = "user" + std::to_string(number);
             s.pptpServer = s.gateway;

@@ -7,9 +7,15 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int kMaxGeneratedDevices = 4000;
+// Every host address of a /16, the largest segment the simulator fills.
+constexpr int kMaxGeneratedDevices = 65534;
 
 // `count` devices on consecutive addresses from `firstAddress` (host order), passing over the
 // subnet's own address and its broadcast address under `netmask`. Every third one is a gateway.
 std::vector<DeviceSetup> GenerateDevices(int count, std::uint32_t firstAddress,
                                          std::uint32_t netmask, const DeviceDefaults& defaults);
+// The same with the kind of each device given, in order. Devices are numbered from 1 in their
+// names and hardware addresses, whatever their kind; gateways take the connection types in turn.
+std::vector<DeviceSetup> GenerateDevices(const std::vector<DeviceKind>& kinds,
+                                         std::uint32_t firstAddress, std::uint32_t netmask,
+                                         const DeviceDefaults& defaults);

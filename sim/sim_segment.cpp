@@ -8,6 +8,7 @@ SimDevice& SimSegment::add(DeviceState state, DeviceKnobs knobs)
     std::seed_seq seed{m_seed, std::uint32_t(m_devices.size())};
     m_devices.push_back(std::make_unique<SimDevice>(m_clock, std::move(state), std::move(knobs),
                                                     std::mt19937(seed)));
+    m_byAddress.emplace(m_devices.back()->state().address, m_devices.back().get());
     return *m_devices.back();
 }
 
@@ -27,9 +28,6 @@ std::vector<SimReply> SimSegment::handle(const std::uint8_t* datagram, int lengt
 
 SimDevice* SimSegment::findByAddress(std::uint32_t address) const
 {
-    for (const auto& device : m_devices) {
-        if (device->state().address == address)
-            return device.get();
-    }
-    return nullptr;
+    const auto found = m_byAddress.find(address);
+    return found != m_byAddress.end() ? found->second : nullptr;
 }

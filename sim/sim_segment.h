@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class SimSegment
@@ -34,4 +35,6 @@ private:
     const SimClock& m_clock;
     std::uint32_t m_seed;
     std::vector<std::unique_ptr<SimDevice>> m_devices;
+    // The first device of each address: every reply of a large segment looks its sender up.
+    std::unordered_map<std::uint32_t, SimDevice*> m_byAddress;
 };

@@ -16,6 +16,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace {
 
@@ -69,18 +70,17 @@ SimServer::~SimServer()
 
 bool SimServer::findInterfaces(QString& error)
 {
-    const std::vector<LocalInterface> interfaces = ListIPv4Interfaces();
+    // A segment of thousands of devices sits on a host with as many addresses.
+    std::unordered_map<std::uint32_t, unsigned> hostAddresses;
+    for (const LocalInterface& interface : ListIPv4Interfaces())
+        hostAddresses[ntohl(interface.address)] = interface.index;
     QStringList missing;
     for (const auto& device : m_segment.devices()) {
         const std::uint32_t address = device->state().address;
-        bool found = false;
-        for (const LocalInterface& interface : interfaces) {
-            if (ntohl(interface.address) == address) {
-                m_interfaceOf[address] = interface.index;
-                found = true;
-            }
-        }
-        if (!found)
+        const auto found = hostAddresses.find(address);
+        if (found != hostAddresses.end())
+            m_interfaceOf[address] = found->second;
+        else
             missing << dotted(address);
     }
     if (missing.isEmpty())

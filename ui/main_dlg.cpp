@@ -156,6 +156,7 @@ void CMainDlg::OnRefresh()
     m_serverList->DeleteAllItems();
     StopWaiting();
     ClearServers();
+    m_interfaceAddresses.clear();
     // Without the port nothing can be found: say so once the window is up, rather than show an
     // empty list that reads as "no servers". The other program may have let go of it since.
     if (!m_transport.IsUsable() && !m_transport.Open(this)) {
@@ -234,7 +235,12 @@ void CMainDlg::AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMax
     m_serverList->SetItemText(row, 2, codePage.Decode(texts.workgroup));
 
     // Which network the server is on, and whether its page can be opened from here.
-    const auto reach = ReachOf(address, m_transport.AddressesOf(interfaceIndex));
+    auto known = m_interfaceAddresses.find(interfaceIndex);
+    if (known == m_interfaceAddresses.end())
+        known =
+            m_interfaceAddresses.emplace(interfaceIndex, m_transport.AddressesOf(interfaceIndex))
+                .first;
+    const auto reach = ReachOf(address, known->second);
     if (!reach)
         return;
     QString tip = LoadString(IDS_FOUND_ON)

@@ -13,6 +13,7 @@
 #include "server_list.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -99,6 +100,9 @@ private:
     ServerList m_servers;
     int m_setConfigReplied = 0;
     int m_discoveryOpen = 0;
+    // Asked once per discovery, not per server: a burst of thousands of replies must not
+    // list the system's interfaces for each.
+    std::map<unsigned, std::vector<InterfaceAddress>> m_interfaceAddresses;
     // The one request whose reply may be acted on.
     std::optional<AwaitedReply> m_awaited;
     CListCtrl* m_serverList = nullptr;

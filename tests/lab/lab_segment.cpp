@@ -3,6 +3,7 @@
 
 #include <QDeadlineTimer>
 
+#include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -112,12 +113,23 @@ LabSegment::LabSegment(std::vector<LabHost> hosts)
         std::istringstream fields(line);
         std::string kind, host, address;
         int segment = -1;
-        if (fields >> kind >> host >> segment >> address && kind == "main")
+        int count = 0;
+        in_addr first{};
+        if (fields >> kind >> host >> segment >> address && kind == "main") {
             m_main[{host, segment}] = address;
-        else if (kind == "extra" && segment >= 0)
-            m_extra[{host, segment}].push_back(address);
-        else
+        } else if (kind == "extras" && fields >> count && count > 0 &&
+                   ::inet_pton(AF_INET, address.c_str(), &first) == 1) {
+            // Consecutive addresses, told as the first and how many.
+            std::vector<std::string>& extras = m_extra[{host, segment}];
+            extras.reserve(extras.size() + std::size_t(count));
+            char text[INET_ADDRSTRLEN];
+            for (std::uint32_t i = 0; i < std::uint32_t(count); ++i) {
+                const in_addr next{htonl(ntohl(first.s_addr) + i)};
+                extras.emplace_back(::inet_ntop(AF_INET, &next, text, sizeof text));
+            }
+        } else {
             m_error += line + "\n";
+        }
     }
     m_ok = status == 0 && m_guardPipe >= 0;
     if (m_guardPipe < 0)

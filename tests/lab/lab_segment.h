@@ -9,7 +9,8 @@
 //   ASSERT_TRUE(peer.waitForLine(LabProcess::Is("ready"), 5000));
 //
 // Addresses: segment S is 10.(70+S).0.0/16; the K-th host (from 0) is 10.(70+S).0.(10+K) and its
-// interface there is ethS; extra addresses of a segment run from 10.(70+S).1.1 in host order.
+// interface there is ethS; extra addresses of a segment run from 10.(70+S).1.1 in host order, the
+// first 1,000 of a host on ethS, the rest on helper interfaces of that segment (see lab.sh).
 // Tests link harrier_lab_main, whose main() creates the QCoreApplication that QProcess needs.
 #pragma once
 
@@ -30,7 +31,7 @@ struct LabHost
     std::string name;                // [a-z][a-z0-9]*, at most 12 characters, not "sw"
     std::vector<int> segments = {0}; // the first one carries the default route
     bool defaultRoute = true;        // via an address on the segment that nobody holds
-    int extraAddresses = 0;          // more addresses on the interface of each segment
+    int extraAddresses = 0;          // more addresses on each segment, up to 65,276 in all
 };
 
 class LabSegment

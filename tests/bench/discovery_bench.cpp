@@ -1,0 +1,100 @@
+// Discovery replies per second through the main window: acceptance, dispatch and one new row
+// each, delivered as posted records the way the socket delivers them, offscreen.
+#include "gui/fake_outside.h"
+#include "platform/list_ctrl.h"
+#include "res/resource_ids.h"
+#include "ui/main_dlg.h"
+#include "unit/wire_bytes.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The wizard's own network, as the socket would report it for the interface of every reply.
+constexpr unsigned kInterface = 2;
+constexpr std::uint32_t kFirstServer = 0x0A460101; // 10.70.1.1
+
+struct Reply
+{
+    std::uint32_t source;
+    Bytes bytes;
+};
+
+// `count` servers, each with its own mac and address, named as a segment of made-up ones.
+std::vector<Reply> discoveryReplies(int count)
+{
+    std::vector<Reply> replies;
+    for (int i = 1; i <= count; ++i) {
+        char name[24];
+        std::snprintf(name, sizeof name, "Storage-%03d", i);
+        Bytes bytes = datagram(MSG_DISCOVER, {text(TAG_NAME, name), text(TAG_WORKGROUP, "LAB")});
+        const std::uint8_t mac[6] = {
+            0x02, 0x4B, 0x53, std::uint8_t(i >> 16), std::uint8_t(i >> 8), std::uint8_t(i)};
+        std::memcpy(bytes.data(), mac, sizeof mac);
+        replies.push_back({kFirstServer + std::uint32_t(i - 1), std::move(bytes)});
+    }
+    return replies;
+}
+
+void BM_DiscoveryReplies(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const std::vector<Reply> replies = discoveryReplies(count);
+    FakeTransport transport;
+    transport.interfaces[kInterface] = {{"eth0", 0x0A46000A, 16}};
+    FakeOpener opener;
+    CMainDlg window(transport, opener);
+    if (!window.Create()) {
+        state.SkipWithError("the main window was not built");
+        return;
+    }
+    window.show();
+    CListCtrl* list = window.GetListCtrl(IDC_SERVER_LIST);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A new discovery empties the list and opens the window for replies again.
+        window.OnRefresh();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        for (const Reply& reply : replies) {
+            auto record = std::make_unique<ReceivedDatagram>();
+            record->source = reply.source;
+            record->interfaceIndex = kInterface;
+            record->length = static_cast<int>(reply.bytes.size());
+            std::memcpy(record->data, reply.bytes.data(), reply.bytes.size());
+            PostRecord(&window, WM_DEVICE_REPLY, std::move(record));
+        }
+        QCoreApplication::sendPostedEvents(&window, WM_DEVICE_REPLY);
+
+        state.PauseTiming();
+        if (list->GetItemCount() != count)
+            state.SkipWithError("not every reply was listed");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    window.EndDialog(IDOK);
+}
+BENCHMARK(BM_DiscoveryReplies)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
