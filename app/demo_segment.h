@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `harrier --demo`: the wizard against simulated servers in the same process. Only the
 // transport is replaced; the requests go through the real device model and the replies come
 // back as posted records, as from the socket.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: one copy per session, the user's language and wire code page, the transport (the
 // real socket, or the simulated segment of --demo), and the main window run modally.
 #include "demo_segment.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the desktop and the package need around the programs: the desktop entry, the icon in the
 # hicolor theme, the AppStream metadata, the manual pages and the Debian documentation files.
 # The programs and the help pages install from their own folders.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation and the Debian packages: `harrier` (the wizard with its help pages, menu entry,
 # icon, metadata and manual page) and `harrier-sim` (the device simulator), built by
 # `cpack` or `cmake --build <tree> --target package`.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // UDP socket on POSIX with a Qt notifier for the UI thread.
 #include "async_socket.h"
 

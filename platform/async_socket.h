@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A UDP socket whose arrivals are delivered on the UI thread: OnReceive is called once per
 // waiting datagram, until the queue is empty.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialog's life: build, initialise, modal loop, end; and control access by identifier.
 #include "platform/dialog.h"
 

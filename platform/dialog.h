@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A dialog built from a numbered template in the interface language and run modally over its
 // owner. Controls are reached by identifier; the derived dialog overrides the handlers.
 #pragma once

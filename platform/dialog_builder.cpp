@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One widget per template control, placed at its mapped rectangle.
 #include "platform/dialog_builder.h"
 

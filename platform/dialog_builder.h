@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds a dialog's controls from its template in the interface language: texts translated,
 // measures in pixels of the dialog font, focus order, radio sets, mnemonics and accessible names.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Font faces by script. Windows sets "MS Sans Serif" in the system's East Asian face on such
 // systems; fontconfig's faces for each script take that place here.
 #include "platform/dialog_font.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The font a dialog is set in: the face its template names where the platform has it, and
 // otherwise the platform's font for the language's script.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A dialog described as data: its caption, size and controls in dialog units, as the resources
 // hold it for each language, and the rules that a template's order and styles imply.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialog units to pixels: a horizontal unit is a quarter of the dialog font's average character
 // width, a vertical unit an eighth of its height.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The edit field's input rules on top of the toolkit's line edit. Every way the user adds
 // text (keys, input methods, pasting) passes the rules; the program's texts do not.
 #include "platform/edit_control.h"

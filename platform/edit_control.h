@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A single-line edit field as the dialogs need it: texts in wire bytes, a byte limit,
 // digits-only input, masked input, and taking back the user's last edit.
 #pragma once

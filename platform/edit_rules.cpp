@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rules of digits-only and byte-limited edit fields.
 #include "platform/edit_rules.h"
 

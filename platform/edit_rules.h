@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What an edit field lets the user type: digits only, and a limit counted in bytes of the wire
 // code page. Kept apart from the widget so the rules can be tried without a window.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which firewall guards this computer, from what any user may read: ufw's settings file and
 // the names on the system bus. Both inputs are handed in, so tests and the lab can play either.
 #pragma once

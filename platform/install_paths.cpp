@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Run-time lookup of the installed data.
 #include "install_paths.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the program finds the files it reads at run time: beside the executable in a build
 // tree, under <prefix>/share/harrier when installed, whatever the prefix.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Field movement and value reading of the address control.
 #include "platform/ip_address_ctrl.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four-field IPv4 address control: one number per field with dots between, moving on to
 // the next field after a dot or a third digit.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report-view list on the toolkit's table, which also exposes rows and cells to
 // assistive technology.
 #include "platform/list_ctrl.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report-view list: columns with headings, rows of texts, never sorted. Every click in it
 // is reported with its point, also a click beside the rows, so the owner can hit-test.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // String table look-up through the installed translations, keyed by the English text and the
 // number as its comment.
 #include "platform/load_string.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Message boxes: a text and a caption with the warning icon, answered OK or Yes/No. Dialogs
 // show them through this interface, so tests can answer them and read what was shown.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // IPv4 interface enumeration on POSIX.
 #include "network_interfaces.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The machine's IPv4 interfaces, as the transport needs them: own addresses to filter echoes,
 // and the interfaces a limited broadcast must leave by.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A heap record handed from one handler to another through the event queue. The event owns
 // the record, so it is freed after handling and also when the receiver is gone before delivery.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Message boxes for tests: each one is answered from a queue of answers at once, and its text,
 // caption and buttons are kept in the order shown.
 #pragma once

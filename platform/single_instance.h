@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One running copy per user session. The first copy listens on a per-user local socket; a later
 // copy finds it there, asks it to come forward, and ends.
 #pragma once

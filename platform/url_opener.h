@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hands a web address or a file to the desktop's default application, as a separate process.
 // Behind an interface so tests can see what would be opened.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The interface language and the wire code page of this run. They are kept on the application
 // object, so every dialog, edit and string load sees the same choice, as a process locale would.
 #pragma once

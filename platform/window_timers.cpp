@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Timers by identifier on the toolkit's timers. A timer is stopped, never deleted, when
 // killed, since it is often killed from its own handler.
 #include "platform/window_timers.h"

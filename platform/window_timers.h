@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Timers of one window by numeric identifier. Each fires again and again until killed;
 // setting a running one starts its interval anew.
 #pragma once

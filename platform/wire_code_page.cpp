@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // iconv conversions between wire bytes and Unicode.
 #include "platform/wire_code_page.h"
 

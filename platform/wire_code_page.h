@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts on the wire are byte strings in one multibyte code page; this converts between those
 // bytes and what the user sees and types.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wizard's one network endpoint: UDP port 8097 on every address. Sends each request as a
 // limited broadcast and posts every datagram that is not our own echo to the notify window.
 #pragma once

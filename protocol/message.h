@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Byte layout of every datagram between the wizard and the servers:
 // the 16-byte header, the TLV slot of an outgoing request, message types and tags.
 #pragma once

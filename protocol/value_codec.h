@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Encoders and decoders of TLV values: addresses, texts, version and hardware address.
 // Texts are byte strings in the wire code page; nothing here converts them.
 #pragma once

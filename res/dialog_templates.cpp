@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The English dialog templates. Controls are listed in template order, which is also the
 // order of the Tab key. Positions and sizes are in dialog units.
 #include "res/dialog_templates.h"

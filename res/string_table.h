@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The string table in English: every text the code shows by number. The other languages come
 // from the translation catalogues, where the number is the message's comment.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each language's copy of the templates: the English controls with that language's font, and
 // more room where its texts need it.
 #include "res/dialog_templates.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Figures of the wizard (not a test), as a table. On a lab segment, a device host with as many
 # addresses as servers runs harrier-sim, whose servers all answer one discovery at once:
 #   - bursts of 1,000 and 10,000 replies: the rows the wizard lists and the time from its first

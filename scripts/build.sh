@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds one tree: scripts/build.sh [release|sanitize] [TARGET...]
 # With targets it builds only those and what they need (scripts/run.sh builds just `harrier`).
 set -euo pipefail

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, from Debian's archive, whatever the build, the tests and the demo need and the
 # machine lacks. Safe to run again: it installs nothing when everything is there.
 set -euo pipefail
@@ -12,7 +17,7 @@ packages=(
     iproute2 nftables procps python3
     xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk
     fonts-liberation
-    librsvg2-bin desktop-file-utils appstream lintian dpkg-dev
+    librsvg2-bin desktop-file-utils appstream lintian dpkg-dev reuse
 )
 
 missing=()

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders every dialog template in every language (16 x 6 pictures) offscreen for review:
 #   scripts/render-templates.sh [output folder, default out/templates]
 # Controls whose text does not fit are framed in red and listed.

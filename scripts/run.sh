@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the wizard alone (not the tests), and starts it. Without
 # arguments it shows a simulated segment (--demo); pass other options to replace that, e.g.
 # scripts/run.sh --help.

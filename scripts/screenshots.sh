@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Screenshots of the main window on the demo segment in a real X window (Xvfb), for the README
 # and for review: docs/screenshots/main-window-<language>.png. Builds the release tree first.
 set -euo pipefail

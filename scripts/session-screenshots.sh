@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Pictures of a configuration session on the demo segment, for the README and the help pages:
 # the main window, Details, the login, and the settings of a storage server and a gateway, in
 # each language given (default: English and German), into docs/screenshots/session-<lang>-*.png.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds a sanitizer tree and a release tree, and runs every test in
 # both. The network-lab tests need root (they build private network namespaces).
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The simulator's log: one JSON line per datagram heard or sent, with the header fields and the
 // entries decoded by tag; passwords show as "***".
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The device file of `harrier-sim`: a JSON description of the simulated devices, read with Qt's
 // JSON classes. The simulator's state dump is written in the same form, so it can be read back.
 // The keys are listed in sim/devices.example.json and in `harrier-sim --help`.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // `harrier-sim --devices N`: a mixed segment of storage servers and gateways made up on the spot,
 // each with its own address and hardware address.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the keys of one JSON object of the device file into typed fields. It keeps the first
 // error, naming where and which key, and treats keys nobody asked for as errors.
 #pragma once

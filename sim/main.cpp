@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // harrier-sim: simulated storage servers and gateways on a UDP port, for tests and demos on a
 // private lab segment.
 #include "datagram_log.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The time source of the simulated devices: their running clocks, restarts and silences all read
 // it, so tests hand in a clock they move by hand.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One simulated storage server or gateway: its settings, its running clock, and its answer to
 // each request. No sockets: the caller delivers datagrams and sends the replies.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A network segment of simulated devices: hands every datagram to each device and collects
 // their answers. No sockets: `harrier-sim` puts it on a UDP port, `harrier --demo` calls it
 // in-process.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puts a simulated segment on a real UDP port: hears every request, logs it, and sends each
 // device's reply from that device's own address. It only ever answers: to the requester, or as a
 // limited broadcast when told so.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About box shows its template and has no behaviour of its own.
 #include "ui/about_dlg.h"
 

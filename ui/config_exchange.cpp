@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Configuration reply to dialog members, and dialog members to the write request.
 #include "config_exchange.h"
 

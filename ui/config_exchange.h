@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The configuration exchange's byte work, without any window: a configuration reply into the
 // members of the settings dialog that suits the model, and the dialog's members into the
 // set-configuration request.

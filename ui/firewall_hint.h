@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tells the user once per run that a firewall may be dropping the servers' replies: when a
 // discovery has had no reply for a while and ufw or firewalld is active on this computer. The
 // replies are broadcasts that answer no connection, so such a firewall drops them silently.

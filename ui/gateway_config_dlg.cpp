@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gateway settings: the connection type decides which WAN controls are open and what OK
 // requires; the LAN side is always required, the DHCP range only while the server is on.
 #include "ui/gateway_config_dlg.h"

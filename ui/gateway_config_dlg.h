@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Settings of a gateway on template 138: name, date and time, the WAN connection (DHCP, fixed
 // address, PPPoE or PPTP), the LAN addresses and the gateway's own DHCP server.
 #pragma once

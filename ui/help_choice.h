@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which help page the Help button opens: the user's Windows-style locale code, then a fixed
 // table of fifteen codes with English for everything else.
 #pragma once

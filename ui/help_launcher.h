@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Help button and F1: the user's language's help page, or the index of all languages, handed
 // to the desktop's opener as a separate process.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The administrator login on template 129: a name and a password, passed on unchecked; the
 // server decides whether they are right.
 #pragma once

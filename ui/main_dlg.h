@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: banner, the list of discovered servers and five buttons. It owns the server
 // list and the discovery request, sends every request, and receives every datagram that the
 // transport passes on.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's part of the configuration exchange: Configure, the login, configuration
 // and write replies, the write itself and the wait for its result.
 #include "main_dlg.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The storage-server settings: the connection choice enables the address fields, and OK adds
 // the address check and the change decision to the shared System steps.
 #include "ui/server_config_dlg.h"

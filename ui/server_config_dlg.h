@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Settings of a storage server on template 130: name, date and time, and DHCP or a fixed
 // address with subnet mask and gateway.
 #pragma once

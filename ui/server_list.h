@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The servers that answered the latest discovery, in arrival order. Entry i is shown in row i
 // of the main window's list, so entries are only appended and only emptied all together.
 // A server is its address and hardware address together: new servers of one batch often

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether this computer can open a server's web page: the server's address must lie in the
 // network of the interface it was found on. A server fresh from the box often answers from a
 // factory address on an office network; a browser pointed at it would only hang.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The System group's exchange, snapshot and checks, shared by both settings dialogs.
 #include "ui/settings_dlg.h"
 

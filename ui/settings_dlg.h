@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What both settings dialogs share: the System group (server name, date, time), the two change
 // flags, and the steps of OK that work on them.
 #pragma once

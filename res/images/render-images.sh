@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the icon and the two banners from their SVG sources into the PNGs the program
 # carries (rsvg-convert from librsvg2-bin). Run it after changing an SVG, and commit both.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A bare Qt dialog with one list and five buttons: the yardstick for the wizard's memory and
 // start-up. With --discover it also broadcasts one discovery request from the device port once
 // its widgets are built, as the wizard does before its window shows (inside a lab namespace only).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* The yardstick for a burst of discovery replies: a UDP socket on the device port that only
  * counts what arrives, many datagrams per system call. Optionally it asks first, with one
  * discovery broadcast, as the wizard does. Runs only inside a lab namespace.

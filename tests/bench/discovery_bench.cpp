@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Discovery replies per second through the main window: acceptance, dispatch and one new row
 // each, delivered as posted records the way the socket delivers them, offscreen.
 #include "gui/fake_outside.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds and runs the libFuzzer targets straight from their sources (they need no Qt) with
 # clang++: `protocol`, the datagram readers, and `reply_gate`, the reply gate of the sequencing.
 #

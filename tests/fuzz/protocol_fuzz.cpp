@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Received datagrams come from anyone on the segment: the input is one datagram, and every
 // reader of the protocol layer must stay inside it and keep what its header promises.
 #include "protocol/find_tag.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replies come from anyone on the segment at any moment of a session. The input plays a session
 // of requests, replies (some built to answer, some raw), selection changes and given-up waits;
 // the reply gate must act exactly on the one answer to the request the wizard waits for.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About box, and the pictures it and the main window show.
 #include "platform/resource_images.h"
 #include "platform/user_locale.h"

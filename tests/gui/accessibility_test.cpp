@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Names that assistive technology reads for the controls of a template, and static-text
 // mnemonics that move the focus to the field they name.
 #include "platform/ip_address_ctrl.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The details view in the user's language: labels and the translated connection type come from
 // the string table, DHCP/PPPoE/PPTP and "--" are the same everywhere.
 #include "platform/language.h"

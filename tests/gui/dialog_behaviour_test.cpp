@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The modal dialog: how it ends, what it keeps delivering while it runs, radio sets, the data
 // exchange with its byte limits, message boxes and timers.
 #include "platform/data_exchange.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every template built in every language: its controls, their kinds and Tab order, and texts
 // that fit their controls without overlapping each other.
 #include "language_names.h"

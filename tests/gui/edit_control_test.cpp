@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Edit fields: digits-only typing in every language's settings dialogs, byte limits in the
 // wire code page, texts that go back byte for byte, and taking back the last edit.
 #include "language_names.h"

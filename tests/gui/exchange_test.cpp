@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The configuration exchange through the main window with a fake transport: Configure, login,
 // the settings dialog of each model, the restart question, the write or the logout, the write
 // result and the wait for it. Requests are checked byte by byte.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The outside world of the main window, faked: the transport records every datagram sent and
 // lets a test deliver replies; the opener records what would be opened.
 #pragma once

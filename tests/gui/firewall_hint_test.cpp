@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hint about a firewall after a silent discovery, on a short wait: told once per run when
 // no reply came and a firewall is active, never when a reply came or no firewall guards the
 // computer.

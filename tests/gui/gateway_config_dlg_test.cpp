@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gateway settings dialog driven by keys and mouse: which controls each connection type
 // opens, what OK requires on the WAN side, the LAN side and the DHCP server, and which change
 // raises which flag.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help launcher with the opener hooked: which page of which folder is opened.
 #include "fake_outside.h"
 #include "ui/help_launcher.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four-field address control: typing, moving between fields, blank as 0, and disabled.
 #include "platform/ip_address_ctrl.h"
 #include "user_actions.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report-view list: columns and rows, hit tests, click notifications also beside the
 // rows, and rows and cells as assistive technology sees them.
 #include "platform/list_ctrl.h"

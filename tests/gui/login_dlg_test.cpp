@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The administrator login: its defaults on every opening, what OK reads (127 bytes at most,
 // no checks), and Cancel.
 #include "platform/user_locale.h"

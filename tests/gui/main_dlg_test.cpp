@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window on the offscreen platform, with a fake transport: discovery, selection,
 // buttons, keyboard, web page and About.
 #include "fake_outside.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders every dialog template in every language to a PNG for review, with its caption above
 // it and a red frame around any control whose text does not fit:
 //   render_templates <output folder>  ->  <folder>/<language>/template_<number>.png

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole reply path under a seeded storm: valid replies to the request in flight, forgeries
 // that pass the acceptance rule, unasked replies and garbage, while a simulated user clicks,
 // logs in and closes what opens. Whatever arrives, at most one dialog or message is open at once.

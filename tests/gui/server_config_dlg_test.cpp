@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The storage-server settings dialog driven by keys and mouse: the System group's checks and
 // normalisation (shared with the gateway dialog, so they run on both), the connection choice,
 // the address check, the change flags, and texts that go back byte for byte.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a user does in the login and settings dialogs (clicking, typing over a field or an
 // address), the values a configuration reply brings, and the messages that were shown.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One copy per session, with two real processes of the program (in demo mode, so nothing
 // touches the network): a second start ends at once and brings the first forward, also when
 // both start at the same moment; a socket left by a crashed copy does not block the next start.

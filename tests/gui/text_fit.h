@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether a control's text fits its control in the control's font, for the clipping checks of
 // the tests and the review pictures.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a user does in the widget tests: typing, and acting inside a dialog's modal loop.
 #pragma once
 

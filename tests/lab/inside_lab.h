@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lab tools send broadcasts to the device port; they refuse to run anywhere but inside a
 // namespace made with `ip netns add`, so a slip in a test cannot reach a real network.
 #pragma once

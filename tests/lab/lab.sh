@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Private network segments for the lab tests: a network namespace per host, a bridge per segment
 # in a switch namespace of its own, veth pairs between them. Nothing is created in the namespace
 # this script is started from, so nothing a test sends can leave the lab.

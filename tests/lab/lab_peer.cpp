@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A scripted UDP peer for the lab namespaces: reports every datagram it hears with the address it
 // was sent to, sends datagrams from a chosen address and port, or asks the segment by broadcast
 // and reports the replies. Plain POSIX (no Qt); every wait is bounded.

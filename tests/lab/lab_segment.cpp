@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lab fixtures: namespaces through lab.sh, processes through `ip netns exec`.
 #include "lab_segment.h"
 

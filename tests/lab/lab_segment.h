@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fixtures for lab tests: private network segments built from namespaces (lab.sh) and processes
 // started inside their hosts. Everything a test creates is gone when the fixture goes, and also
 // when the test process is killed: a guard process outlives it and removes the namespaces.

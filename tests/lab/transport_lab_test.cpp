@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wizard's transport on real sockets: what it hands on, what it drops, and how its requests
 // leave, each case on a segment of its own built from network namespaces.
 #include "lab_segment.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the wizard's transport inside a lab host and reports what it hands on, so a test can
 // watch the real socket from outside. Lines on stdout:
 //   {"own":["10.70.0.10",...]}       the own-address list taken at start

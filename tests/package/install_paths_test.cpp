@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help pages are found beside the program in a build tree and under share/harrier/help of
 // an installation, whatever its prefix.
 #include "platform/install_paths.h"

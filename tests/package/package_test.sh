@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian packages of a release tree, unpacks them into a fresh root, starts the
 # installed programs there and runs lintian and the desktop validators on what was installed.
 #   package_test.sh BUILD_DIR HELP_FOLDER_PROBE VERSION

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The servers of `harrier --demo` and `--demo-devices N`: numbered 1 to N down the list, on
 // consecutive usable addresses, and every one of them answers the wizard's discovery.
 #include "app/demo_segment.h"

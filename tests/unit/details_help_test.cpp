@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Details rows from reply bytes, and the help page choice.
 #include "protocol/message.h"
 #include "res/resource_ids.h"

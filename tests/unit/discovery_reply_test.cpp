@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Discovery reply texts, read by position within the zero-filled receive record.
 #include "ui/discovery_reply.h"
 #include "wire_bytes.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which firewall guards the computer: ufw's settings file and firewalld's name on the system
 // bus, both handed in, and the command offered for each.
 #include "platform/firewall_check.h"

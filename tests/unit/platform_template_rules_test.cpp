@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a template's order and styles imply: Tab stops, radio sets, which static text names a
 // control and where its mnemonic leads; and the address control's fields.
 #include "platform/dialog_template.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Texts in the wire code page: conversion, byte counts, and the input rules built on them.
 #include "platform/edit_rules.h"
 #include "platform/wire_code_page.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The datagram format: byte vectors of requests, field lookup and value codecs.
 #include "protocol/find_tag.h"
 #include "protocol/message.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The string table and template texts against the English catalogue, every translation
 // catalogue against it, and strings loaded by number in the interface language.
 #include "platform/dialog_template.h"

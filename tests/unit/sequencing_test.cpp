@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Request numbering and reply acceptance for the selected server.
 #include "ui/sequencing.h"
 #include "ui/server_list.h"

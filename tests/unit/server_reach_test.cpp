@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether a server's web page can be reached from the interface it was found on.
 #include "ui/server_reach.h"
 

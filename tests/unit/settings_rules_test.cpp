@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Server-name rule and clock field reading, without a window.
 #include "ui/clock_fields.h"
 #include "ui/server_name.h"

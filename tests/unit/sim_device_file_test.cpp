@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The simulator's device file, its made-up segments and its log lines.
 #include "sim/datagram_log.h"
 #include "sim/device_file.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The simulated devices' answers: request bytes in, reply bytes out, on a segment of two storage
 // servers and one gateway whose clocks read 2024-05-01 12:34:56.
 #include "sim/sim_segment.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fault knobs of a simulated device, its random faults, its restart silence, and robustness
 // against any bytes.
 #include "sim/device_file.h"

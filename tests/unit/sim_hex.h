@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Datagram bytes as text in the simulator's tests, so a mismatch reads like a capture.
 #pragma once
 

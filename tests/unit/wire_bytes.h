@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building datagrams in tests: hex written as in a capture, entries from tag and value.
 #pragma once
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the help pages from per-language prose (lang/<code>.py) and the interface texts of the
 # translation catalogues, so every button and message is named exactly as the user sees it.
 # Run after changing a prose file or a catalogue: python3 res/help/source/gen.py res/help

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 import xml.etree.ElementTree as ET, os, re, sys, json
 LANGS = {'eng':'english.ts','tc':'harrier_zh_TW.ts','sc':'harrier_zh_CN.ts','dan':'harrier_da.ts','dut':'harrier_nl.ts','fin':'harrier_fi.ts','fre':'harrier_fr.ts','ger':'harrier_de.ts','ita':'harrier_it.ts','jpn':'harrier_ja.ts','kor':'harrier_ko.ts','nor':'harrier_nb.ts','por':'harrier_pt.ts','rus':'harrier_ru.ts','spa':'harrier_es.ts','swe':'harrier_sv.ts'}
 def strip(t):

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // harrier-sim on a lab segment, asked by a scripted client on another lab host: the whole
 // conversation of a configuration, replies from each device's own address, and a large segment.
 #include "lab_segment.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole configuration session of the real wizard against harrier-sim on another lab host,
 // for a storage server and a gateway: details, a refused and an accepted login, a name change
 // with restart, a date change, an untouched OK. The simulator's state and log show what arrived.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A batch of new servers fresh from the box, all answering from one factory address: the real
 // wizard lists each of them and sets each one up by its own hardware address.
 #include "lab_segment.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The firewall hint on a real segment. nftables on the wizard's host lets in what answers its
 // own connections and drops the rest of UDP 8097, as ufw and firewalld do: the servers'
 // broadcast replies answer no connection, so none arrives. With ufw played as enabled the

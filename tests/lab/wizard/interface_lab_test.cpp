@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the real wizard's datagrams go, heard by a listener on another lab host: a server's
 // requests only on the network where the server answered, and nothing at all while another
 // program holds the port.

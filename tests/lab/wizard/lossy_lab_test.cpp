@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Configuration sessions of the real wizard over a lossy, reordering segment: the wizard's host
 // drops a share of the datagrams on port 8097 both ways (nftables), and harrier-sim loses,
 // doubles and holds back its replies at random, some past the wizard's wait. Each session must

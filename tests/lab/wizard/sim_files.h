@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // harrier-sim's files as the lab tests use them: a device file with a storage server, a gateway
 // and a server that never writes, on the addresses a lab host was given; the requests its log
 // shows for one server.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real wizard, offscreen, inside a lab host, driven line by line from standard input and
 // reporting as JSON lines on standard output, so a lab test can work it like a user.
 //

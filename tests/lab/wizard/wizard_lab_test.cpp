@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real wizard on one lab host finds the simulated servers of another: rows, the discovery
 // window, Refresh, and a wizard host without a default route.
 #include "lab_segment.h"

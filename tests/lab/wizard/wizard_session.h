@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real wizard on the "wiz" host of a lab segment, worked through wizard_driver: a test
 // clicks, types and answers as a user would and reads what the window shows.
 #pragma once
