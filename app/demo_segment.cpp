@@ -5,14 +5,11 @@
 // The demo's simulated segment.
 #include "demo_segment.h"
 
-#include "platform/posted_record.h"
-#include "protocol/received_datagram.h"
+#include "protocol/message.h"
+#include "protocol/post_datagram.h"
 #include "sim/device_generator.h"
 
 #include <QTimer>
-
-#include <cstring>
-#include <memory>
 
 namespace {
 // The demo servers sit on 192.168.1.0/24 from .21 on; the wizard is 192.168.1.20, below all of
@@ -68,13 +65,8 @@ int DemoSegment::SendBroadcast(const std::uint8_t* buffer, int length)
         for (int copy = 0; copy < reply.copies; ++copy) {
             const int delay = kFirstReplyMs + kReplySpacingMs * order++ + reply.delayMilliseconds;
             QTimer::singleShot(delay, this, [this, bytes = reply.bytes, source = reply.source] {
-                if (!m_notifyWindow)
-                    return;
-                auto record = std::make_unique<ReceivedDatagram>();
-                record->source = source;
-                record->length = static_cast<int>(bytes.size());
-                std::memcpy(record->data, bytes.data(), bytes.size());
-                PostRecord(m_notifyWindow.data(), WM_DEVICE_REPLY, std::move(record));
+                PostReceivedDatagram(m_notifyWindow.data(), bytes.data(),
+                                     static_cast<int>(bytes.size()), source);
             });
         }
     }

@@ -40,8 +40,6 @@ public:
 
     std::vector<InterfaceAddress> AddressesOf(unsigned) const override;
 
-    const SimSegment& segment() const { return m_segment; }
-
 private:
     SystemClock m_clock;
     SimSegment m_segment;

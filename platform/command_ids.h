@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Command identifiers that dialogs and message boxes end with. IDOK and IDCANCEL are also the
-// identifiers of the OK and Cancel buttons, named with the other controls.
+// identifiers of the OK and Cancel buttons in every template.
 #pragma once
 
-#include "res/resource_ids.h"
-
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;

@@ -26,9 +26,9 @@ const char* eastAsianFace(Script script)
 
 } // namespace
 
-QStringList DialogFontFamilies(const FontSpec& spec, Language language)
+QStringList DialogFontFamilies(const FontChoice& choice, Language language)
 {
-    const QString face = QString::fromUtf8(spec.face);
+    const QString face = QString::fromUtf8(choice.face);
     const bool sansSerif = face == QLatin1String("MS Sans Serif");
     const char* eastAsian = eastAsianFace(InfoOf(language).script);
 
@@ -46,11 +46,11 @@ QStringList DialogFontFamilies(const FontSpec& spec, Language language)
     return families;
 }
 
-QFont DialogFont(const FontSpec& spec, Language language)
+QFont DialogFont(const FontChoice& choice, Language language)
 {
     QFont font;
-    font.setFamilies(DialogFontFamilies(spec, language));
-    font.setPointSize(spec.pointSize);
+    font.setFamilies(DialogFontFamilies(choice, language));
+    font.setPointSize(choice.pointSize);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -13,5 +13,5 @@
 #include <QStringList>
 
 // Faces in the order they are tried, per character.
-QStringList DialogFontFamilies(const FontSpec& spec, Language language);
-QFont DialogFont(const FontSpec& spec, Language language);
+QStringList DialogFontFamilies(const FontChoice& choice, Language language);
+QFont DialogFont(const FontChoice& choice, Language language);

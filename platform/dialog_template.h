@@ -64,7 +64,7 @@ struct ControlTemplate
     unsigned style = kStyleDefault;
 };
 
-struct FontSpec
+struct FontChoice
 {
     const char* face = "MS Sans Serif";
     int pointSize = 8;
@@ -79,7 +79,7 @@ struct DialogTemplate
     int cx = 0;
     int cy = 0;
     unsigned style = kDialogDefault;
-    FontSpec font;
+    FontChoice font;
     std::vector<ControlTemplate> controls;
 };
 

@@ -24,7 +24,6 @@ public:
     // True when this is the only copy: it now listens. False when a running copy answered and
     // was asked to come forward.
     bool acquire();
-    QString socketPath() const { return m_path; }
 
 signals:
     // Another copy was started: bring our topmost window forward.

@@ -150,6 +150,37 @@ std::optional<WireCodePage> WireCodePage::Open(std::string_view name,
     return WireCodePage(iconvName);
 }
 
+int WireCodePage::WindowsNumberOf(std::string_view name)
+{
+    std::string upper(name);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const auto allDigits = [](std::string_view text) {
+        return !text.empty() && text.size() <= 5 &&
+               std::all_of(text.begin(), text.end(),
+                           [](unsigned char c) { return std::isdigit(c) != 0; });
+    };
+    for (const std::string_view prefix : {"CP", "WINDOWS-", ""}) {
+        const std::string_view rest = std::string_view(upper).substr(
+            upper.starts_with(prefix) ? prefix.size() : upper.size());
+        if (upper.starts_with(prefix) && allDigits(rest))
+            return std::stoi(std::string(rest));
+    }
+    // A site may name its double-byte code page by its other names.
+    static const struct
+    {
+        std::string_view name;
+        int number;
+    } kAliases[] = {{"SHIFT_JIS", 932}, {"SHIFT-JIS", 932}, {"SJIS", 932},      {"MS_KANJI", 932},
+                    {"GBK", 936},       {"GB2312", 936},    {"EUC-KR", 949},    {"UHC", 949},
+                    {"BIG5", 950},      {"BIG-5", 950},     {"BIG5-HKSCS", 950}};
+    for (const auto& alias : kAliases) {
+        if (upper == alias.name)
+            return alias.number;
+    }
+    return 0;
+}
+
 std::string WireCodePage::NameOf(int codePage)
 {
     return "CP" + std::to_string(codePage);

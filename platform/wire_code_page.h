@@ -28,6 +28,10 @@ public:
     static std::string NameOf(int codePage);
 
     const std::string& name() const { return m_name; }
+    // The Windows number of this code page ("CP932", "SJIS" -> 932), which the name rule and
+    // the details rows judge lead bytes by; 0 for one without a number (UTF-8, ISO-8859-1).
+    int windowsNumber() const { return WindowsNumberOf(m_name); }
+    static int WindowsNumberOf(std::string_view name);
 
     // Bytes that do not decode show as U+FFFD, one per byte that could not be read.
     QString Decode(std::string_view bytes) const;

@@ -7,8 +7,7 @@
 
 #include "message.h"
 #include "platform/network_interfaces.h"
-#include "platform/posted_record.h"
-#include "received_datagram.h"
+#include "post_datagram.h"
 
 #include <QLoggingCategory>
 
@@ -16,7 +15,6 @@
 #include <arpa/inet.h>
 #include <bit>
 #include <cstring>
-#include <memory>
 
 Q_LOGGING_CATEGORY(lcTransport, "harrier.transport")
 
@@ -25,14 +23,13 @@ namespace {
 constexpr int kReceiveBufferRequest = 1 << 20;
 } // namespace
 
-bool GetLocalAddresses(std::vector<std::uint32_t>& addresses)
+void GetLocalAddresses(std::vector<std::uint32_t>& addresses)
 {
     addresses.clear();
     for (const LocalInterface& interface : ListIPv4Interfaces()) {
         if (IsOwnAddressInterface(interface))
             addresses.push_back(interface.address);
     }
-    return true;
 }
 
 CDeviceSocket::CDeviceSocket() = default;
@@ -139,11 +136,5 @@ void CDeviceSocket::OnReceive(int)
     if (received < kHeaderSize)
         return;
 
-    auto record = std::make_unique<ReceivedDatagram>();
-    record->source = ntohl(sender);
-    record->length = received;
-    record->interfaceIndex = interfaceIndex;
-    std::memcpy(record->data, buffer, static_cast<std::size_t>(received));
-    if (m_notifyWindow)
-        PostRecord(m_notifyWindow, WM_DEVICE_REPLY, std::move(record));
+    PostReceivedDatagram(m_notifyWindow, buffer, received, ntohl(sender), interfaceIndex);
 }

@@ -16,8 +16,8 @@
 class QObject;
 
 // The IPv4 addresses (network byte order) of the interfaces that are neither loopback nor
-// point-to-point. False when the system could not be asked.
-bool GetLocalAddresses(std::vector<std::uint32_t>& addresses);
+// point-to-point; none when the system could not be asked.
+void GetLocalAddresses(std::vector<std::uint32_t>& addresses);
 
 class CDeviceSocket : public CAsyncSocket, public DeviceTransport
 {

@@ -101,6 +101,20 @@ constexpr std::uint8_t TAG_DHCPD_ENABLE = 28;
 constexpr std::uint8_t TAG_DHCPD_START = 29;
 constexpr std::uint8_t TAG_DHCPD_END = 30;
 
+// Connection types of TAG_IP_MODE as gateways carry them both ways and every write sends them.
+// A storage server's configuration reply says 0 for a fixed address and anything else for DHCP.
+constexpr std::uint8_t MODE_DHCP = 1;
+constexpr std::uint8_t MODE_FIXED = 2;
+constexpr std::uint8_t MODE_PPPOE = 3;
+constexpr std::uint8_t MODE_PPTP = 4;
+constexpr std::uint8_t STORAGE_REPLY_FIXED = 0;
+
+// Values of TAG_RESTART in a write, and of TAG_DHCPD_ENABLE.
+constexpr std::uint8_t RESTART_NO = 0;
+constexpr std::uint8_t RESTART_YES = 1;
+constexpr std::uint8_t DHCPD_OFF = 0;
+constexpr std::uint8_t DHCPD_ON = 1;
+
 // Status of login (type 3) and set-configuration (type 4) replies.
 constexpr std::uint16_t STATUS_OK = 0;
 constexpr std::uint16_t STATUS_SETUP_IN_USE = 1;

@@ -51,3 +51,10 @@ int BuildDatagram(const MessageHeader& header, const std::uint8_t* payload, int 
         std::memcpy(buffer + kHeaderSize, payload, static_cast<std::size_t>(payloadLength));
     return kHeaderSize + payloadLength;
 }
+
+int SerialiseRequest(const RequestBuilder& request, std::uint8_t* datagram, int capacity)
+{
+    std::uint8_t payload[kMaxDatagram];
+    const int payloadLength = request.WritePayload(payload);
+    return BuildDatagram(request.header, payload, payloadLength, datagram, capacity);
+}

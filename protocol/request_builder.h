@@ -27,3 +27,6 @@ struct RequestBuilder
 // Zero-fills `capacity` bytes, then writes header and payload; returns 16 + payloadLength.
 int BuildDatagram(const MessageHeader& header, const std::uint8_t* payload, int payloadLength,
                   std::uint8_t* buffer, int capacity);
+// The whole request as it goes on the wire: header and entries into `datagram`, zero-filled to
+// `capacity`. Returns the datagram's length.
+int SerialiseRequest(const RequestBuilder& request, std::uint8_t* datagram, int capacity);

@@ -5,6 +5,9 @@
 // Numbers of the templates, strings and controls that the code names.
 #pragma once
 
+// IDOK and IDCANCEL: the OK and Cancel buttons of the templates.
+#include "platform/command_ids.h"
+
 // Dialog templates.
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_MAIN = 102;
@@ -57,16 +60,13 @@ constexpr int IDS_LAN_SETTINGS = 137;
 constexpr int IDS_PORT_UNUSABLE = 138;
 constexpr int IDS_INTERFACE_GONE = 139;
 constexpr int IDS_SETTINGS_INCOMPLETE = 140;
-constexpr int IDS_FOUND_ON = 141;        // "%1" interface name, "%2" its address/prefix
-constexpr int IDS_NOT_REACHABLE = 142;   // "%1" the interface's network, address/prefix
-constexpr int IDS_FIREWALL_HINT = 143;   // "%1" the command that opens the port
+constexpr int IDS_FOUND_ON = 141;         // "%1" interface name, "%2" its address/prefix
+constexpr int IDS_NOT_REACHABLE = 142;    // "%1" the interface's network, address/prefix
+constexpr int IDS_FIREWALL_HINT = 143;    // "%1" the command that opens the port
 constexpr int IDS_FIELD_TOO_LONG = 61716; // "%1" is the field's limit
 
 // Controls. Identifiers repeat across templates (1026 is the server list in the main window
 // and the seconds edit in the settings dialogs).
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-
 constexpr int IDC_REFRESH = 1000;
 constexpr int IDC_HELP_BUTTON = 1001;
 constexpr int IDC_CONFIGURE = 1002;

@@ -119,7 +119,7 @@ const std::vector<Variant>& variants()
     return table;
 }
 
-FontSpec fontOf(int number, Language language)
+FontChoice fontOf(int number, Language language)
 {
     switch (language) {
     case Language::ChineseTraditional:

@@ -24,8 +24,8 @@ struct ModeName
     std::uint8_t mode;
 };
 const ModeName kModeNames[] = {
-    {"dhcp", kModeDhcp},   {"fixed", kModeFixed}, {"static", kModeFixed},
-    {"pppoe", kModePppoe}, {"pptp", kModePptp},
+    {"dhcp", MODE_DHCP},   {"fixed", MODE_FIXED}, {"static", MODE_FIXED},
+    {"pppoe", MODE_PPPOE}, {"pptp", MODE_PPTP},
 };
 
 struct MalformationName
@@ -49,14 +49,14 @@ void readIpMode(JsonObjectReader& reader, const QJsonObject& object, const char*
     const QJsonValue value = object.value(QLatin1String(key));
     if (value.isDouble()) {
         // A gateway may report any byte, so the wizard's handling of odd values can be tried.
-        reader.integer(key, field, gateway ? 0 : kModeDhcp, gateway ? 255 : kModeFixed);
+        reader.integer(key, field, gateway ? 0 : MODE_DHCP, gateway ? 255 : MODE_FIXED);
         return;
     }
     const QJsonValue name = reader.take(key, QJsonValue::String, "a connection type");
     if (name.isUndefined())
         return;
     for (const ModeName& mode : kModeNames) {
-        if (name.toString() == QLatin1String(mode.name) && (gateway || mode.mode <= kModeFixed)) {
+        if (name.toString() == QLatin1String(mode.name) && (gateway || mode.mode <= MODE_FIXED)) {
             field = mode.mode;
             return;
         }

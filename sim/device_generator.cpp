@@ -68,17 +68,17 @@ std::vector<DeviceSetup> GenerateDevices(const std::vector<DeviceKind>& kinds,
         setup.knobs.restartMilliseconds = defaults.restartSeconds * 1000;
         setup.knobs.random = defaults.random;
         if (!gateway) {
-            s.ipMode = number % 2 ? kModeFixed : kModeDhcp;
+            s.ipMode = number % 2 ? MODE_FIXED : MODE_DHCP;
         } else {
             // Every connection type in turn.
-            s.ipMode = static_cast<std::uint8_t>(kModeDhcp + ++gateways % 4);
+            s.ipMode = static_cast<std::uint8_t>(MODE_DHCP + ++gateways % 4);
             s.firmware = {0x20, 0x0A};
             s.pppoeUser = "user" + std::to_string(number);
             s.pptpServer = s.gateway;
             s.lanIp = 0xC0A80001 | std::uint32_t(number % 250) << 8; // 192.168.X.1
             s.lanNetmask = 0xFFFFFF00;
             s.lanMac = numberedMac(0x54, number);
-            s.lanIpMode = kModeFixed;
+            s.lanIpMode = MODE_FIXED;
             s.dhcpServer = true;
             s.dhcpStart = (s.lanIp & 0xFFFFFF00) | 100;
             s.dhcpEnd = (s.lanIp & 0xFFFFFF00) | 199;

@@ -43,11 +43,11 @@ int number(const std::string& text, std::size_t at, std::size_t width)
 // A storage server reports 0 for a fixed address and 1 for DHCP.
 std::uint8_t storageModeByte(std::uint8_t mode)
 {
-    return mode == kModeFixed ? 0 : 1;
+    return mode == MODE_FIXED ? STORAGE_REPLY_FIXED : MODE_DHCP;
 }
 
-// Spoils a serialised payload the way a faulty device would. `payload` has room for a whole
-// datagram.
+// Spoils a serialised payload the way a faulty device would. `payload` has room for the
+// largest payload and is zero behind `length`.
 void malform(Malformation kind, const RequestBuilder& reply, std::uint8_t* payload, int& length)
 {
     switch (kind) {
@@ -136,7 +136,8 @@ std::optional<SimReply> SimDevice::handle(const std::uint8_t* datagram, int leng
         break;
     case MSG_SET_CONFIG:
         reply.header.status = setConfiguration(datagram, length);
-        restart = reply.header.status == STATUS_OK && FindByte(datagram, length, TAG_RESTART) == 1;
+        restart = reply.header.status == STATUS_OK &&
+                  FindByte(datagram, length, TAG_RESTART) == RESTART_YES;
         break;
     case MSG_GET_INFO:
         pushInformation(reply);
@@ -237,7 +238,7 @@ void SimDevice::pushConfiguration(RequestBuilder& reply) const
     PushIPv4(reply, TAG_LAN_IP, s.lanIp);
     PushIPv4(reply, TAG_LAN_NETMASK, s.lanNetmask);
     PushIPv4(reply, TAG_LAN_GATEWAY, s.lanGateway);
-    PushByte(reply, TAG_DHCPD_ENABLE, s.dhcpServer ? 1 : 0);
+    PushByte(reply, TAG_DHCPD_ENABLE, s.dhcpServer ? DHCPD_ON : DHCPD_OFF);
     PushIPv4(reply, TAG_DHCPD_START, s.dhcpStart);
     PushIPv4(reply, TAG_DHCPD_END, s.dhcpEnd);
 }
@@ -305,8 +306,8 @@ void SimDevice::apply(const std::uint8_t* datagram, int length)
     setDateTime(FindFixed(datagram, length, TAG_DATE, kDateWidth),
                 FindFixed(datagram, length, TAG_TIME, kTimeWidth));
     if (auto mode = FindByte(datagram, length, TAG_IP_MODE)) {
-        const std::uint8_t highest = isGateway() ? kModePptp : kModeFixed;
-        if (*mode >= kModeDhcp && *mode <= highest)
+        const std::uint8_t highest = isGateway() ? MODE_PPTP : MODE_FIXED;
+        if (*mode >= MODE_DHCP && *mode <= highest)
             s.ipMode = *mode;
     }
     address(TAG_IP, s.ip);
@@ -330,12 +331,10 @@ void SimDevice::apply(const std::uint8_t* datagram, int length)
 
 std::vector<std::uint8_t> SimDevice::serialise(const RequestBuilder& reply) const
 {
-    std::uint8_t payload[kMaxDatagram] = {};
-    int payloadLength = reply.WritePayload(payload);
-    malform(m_knobs.malformed, reply, payload, payloadLength);
     std::uint8_t datagram[kMaxDatagram];
-    const int length = BuildDatagram(reply.header, payload, payloadLength, datagram, kMaxDatagram);
-    return std::vector<std::uint8_t>(datagram, datagram + length);
+    int payloadLength = SerialiseRequest(reply, datagram, kMaxDatagram) - kHeaderSize;
+    malform(m_knobs.malformed, reply, datagram + kHeaderSize, payloadLength);
+    return std::vector<std::uint8_t>(datagram, datagram + kHeaderSize + payloadLength);
 }
 
 std::string SimDevice::dateText() const

@@ -19,12 +19,6 @@
 
 enum class DeviceKind { Storage, Gateway };
 
-// Connection types as gateways carry them in both directions; storage servers keep 1 and 2.
-constexpr std::uint8_t kModeDhcp = 1;
-constexpr std::uint8_t kModeFixed = 2;
-constexpr std::uint8_t kModePppoe = 3;
-constexpr std::uint8_t kModePptp = 4;
-
 // Marker bytes of a simulated device's reply ("Sv"). The wizard does not look at them; a
 // simulated device ignores datagrams that carry them, so two simulators that broadcast their
 // replies on one segment never answer each other.
@@ -45,7 +39,7 @@ struct DeviceState
     std::string adminPassword = "kestrel";
     std::int64_t clockOffset = 0; // device time = clock + offset, in milliseconds
 
-    std::uint8_t ipMode = kModeFixed; // the WAN connection type on gateways
+    std::uint8_t ipMode = MODE_FIXED; // the WAN connection type on gateways
     std::uint32_t ip = 0;
     std::uint32_t netmask = 0;
     std::uint32_t gateway = 0;
@@ -61,7 +55,7 @@ struct DeviceState
     std::uint32_t lanNetmask = 0;
     std::uint32_t lanGateway = 0;
     MacAddress lanMac{};
-    std::uint8_t lanIpMode = kModeFixed;
+    std::uint8_t lanIpMode = MODE_FIXED;
     bool dhcpServer = false;
     std::uint32_t dhcpStart = 0;
     std::uint32_t dhcpEnd = 0;

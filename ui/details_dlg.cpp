@@ -5,27 +5,16 @@
 // The details view.
 #include "details_dlg.h"
 
-#include "details_rows.h"
+#include "core/details_rows.h"
 #include "platform/list_ctrl.h"
 #include "platform/load_string.h"
 #include "platform/user_locale.h"
 #include "res/resource_ids.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 constexpr QRect kListGeometry(10, 10, 350, 197);
 constexpr int kMargin = 10;
-
-// The Windows number of the wire code page ("CP932" -> 932), which the row builder needs to
-// keep double-byte characters whole; 0 for others.
-int codePageNumber(const WireCodePage& codePage)
-{
-    const auto match = QRegularExpression(QStringLiteral("(\\d+)$"))
-                           .match(QString::fromStdString(codePage.name()));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
 
 } // namespace
 
@@ -46,7 +35,7 @@ bool CDetailsDlg::OnInitDialog()
     list->InsertColumn(1, LoadString(IDS_VALUE), Qt::AlignLeft, 200);
 
     const WireCodePage codePage = CurrentCodePage();
-    for (const DetailsRow& row : BuildDetailsRows(m_reply, m_length, codePageNumber(codePage))) {
+    for (const DetailsRow& row : BuildDetailsRows(m_reply, m_length, codePage.windowsNumber())) {
         const int index =
             list->InsertItem(list->GetItemCount(), row.label ? LoadString(row.label) : QString());
         list->SetItemText(

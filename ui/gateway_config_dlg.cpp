@@ -6,19 +6,13 @@
 // requires; the LAN side is always required, the DHCP range only while the server is on.
 #include "ui/gateway_config_dlg.h"
 
+#include "core/settings_rules.h"
 #include "platform/data_exchange.h"
 #include "platform/ip_address_ctrl.h"
+#include "protocol/message.h"
 #include "res/resource_ids.h"
 
 namespace {
-
-constexpr std::uint8_t kDhcp = 1;
-constexpr std::uint8_t kFixedAddress = 2;
-constexpr std::uint8_t kPppoe = 3;
-constexpr std::uint8_t kPptp = 4;
-
-constexpr int kUserNameBytes = 127;
-constexpr int kPasswordBytes = 32;
 
 // Each WAN control is open in one connection type only.
 constexpr struct
@@ -26,9 +20,9 @@ constexpr struct
     int id;
     std::uint8_t openIn;
 } kWanControls[] = {
-    {IDC_IP_ADDRESS, kFixedAddress}, {IDC_SUBNET_MASK, kFixedAddress}, {IDC_GATEWAY, kFixedAddress},
-    {IDC_PPPOE_USER, kPppoe},        {IDC_PPPOE_PASSWORD, kPppoe},     {IDC_PPTP_USER, kPptp},
-    {IDC_PPTP_PASSWORD, kPptp},      {IDC_PPTP_SERVER, kPptp},
+    {IDC_IP_ADDRESS, MODE_FIXED},   {IDC_SUBNET_MASK, MODE_FIXED},    {IDC_GATEWAY, MODE_FIXED},
+    {IDC_PPPOE_USER, MODE_PPPOE},   {IDC_PPPOE_PASSWORD, MODE_PPPOE}, {IDC_PPTP_USER, MODE_PPTP},
+    {IDC_PPTP_PASSWORD, MODE_PPTP}, {IDC_PPTP_SERVER, MODE_PPTP},
 };
 
 } // namespace
@@ -57,42 +51,42 @@ void CGatewayConfigDlg::DoDataExchange(CDataExchange* exchange)
     DDX_Control(exchange, IDC_DHCP_START, m_dhcpStartCtrl);
     DDX_Control(exchange, IDC_DHCP_END, m_dhcpEndCtrl);
     ExchangeSystemFields(exchange);
-    DDX_Text(exchange, IDC_PPPOE_USER, pppoeUser, kUserNameBytes);
-    DDX_Text(exchange, IDC_PPPOE_PASSWORD, pppoePassword, kPasswordBytes);
-    DDX_Text(exchange, IDC_PPTP_USER, pptpUser, kUserNameBytes);
-    DDX_Text(exchange, IDC_PPTP_PASSWORD, pptpPassword, kPasswordBytes);
+    DDX_Text(exchange, IDC_PPPOE_USER, settings.pppoeUser, kUserNameBytes);
+    DDX_Text(exchange, IDC_PPPOE_PASSWORD, settings.pppoePassword, kPasswordBytes);
+    DDX_Text(exchange, IDC_PPTP_USER, settings.pptpUser, kUserNameBytes);
+    DDX_Text(exchange, IDC_PPTP_PASSWORD, settings.pptpPassword, kPasswordBytes);
 }
 
 bool CGatewayConfigDlg::OnInitDialog()
 {
     CSettingsDlg::OnInitDialog();
-    m_snapshot = *this;
+    m_received = settings;
     TakeSystemSnapshot();
-    switch (wanMode) {
-    case kFixedAddress:
+    switch (settings.wanMode) {
+    case MODE_FIXED:
         OnClickFixedAddress();
         break;
-    case kPppoe:
+    case MODE_PPPOE:
         OnClickPppoe();
         break;
-    case kPptp:
+    case MODE_PPTP:
         OnClickPptp();
         break;
     default:
         OnClickDhcp();
         break;
     }
-    CheckDlgButton(IDC_DHCP_SERVER, dhcpServerEnabled != 0);
+    CheckDlgButton(IDC_DHCP_SERVER, settings.dhcpServerEnabled != DHCPD_OFF);
     OnClickDhcpServer();
-    m_wanAddressCtrl->SetAddress(wanAddress);
-    m_wanNetmaskCtrl->SetAddress(wanNetmask);
-    m_wanGatewayCtrl->SetAddress(wanGateway);
-    m_pptpServerCtrl->SetAddress(pptpServer);
-    m_lanAddressCtrl->SetAddress(lanAddress);
-    m_lanNetmaskCtrl->SetAddress(lanNetmask);
-    m_lanGatewayCtrl->SetAddress(lanGateway);
-    m_dhcpStartCtrl->SetAddress(dhcpStart);
-    m_dhcpEndCtrl->SetAddress(dhcpEnd);
+    m_wanAddressCtrl->SetAddress(settings.wanAddress);
+    m_wanNetmaskCtrl->SetAddress(settings.wanNetmask);
+    m_wanGatewayCtrl->SetAddress(settings.wanGateway);
+    m_pptpServerCtrl->SetAddress(settings.pptpServer);
+    m_lanAddressCtrl->SetAddress(settings.lanAddress);
+    m_lanNetmaskCtrl->SetAddress(settings.lanNetmask);
+    m_lanGatewayCtrl->SetAddress(settings.lanGateway);
+    m_dhcpStartCtrl->SetAddress(settings.dhcpStart);
+    m_dhcpEndCtrl->SetAddress(settings.dhcpEnd);
     return true;
 }
 
@@ -103,108 +97,78 @@ void CGatewayConfigDlg::SelectConnection(int radio, std::uint8_t mode)
     for (const auto& control : kWanControls) {
         EnableDlgItem(control.id, control.openIn == mode);
     }
-    wanMode = mode;
+    settings.wanMode = mode;
 }
 
 void CGatewayConfigDlg::OnClickDhcp()
 {
-    SelectConnection(IDC_DHCP, kDhcp);
+    SelectConnection(IDC_DHCP, MODE_DHCP);
 }
 
 void CGatewayConfigDlg::OnClickFixedAddress()
 {
-    SelectConnection(IDC_FIXED_IP, kFixedAddress);
+    SelectConnection(IDC_FIXED_IP, MODE_FIXED);
 }
 
 void CGatewayConfigDlg::OnClickPppoe()
 {
-    SelectConnection(IDC_PPPOE, kPppoe);
+    SelectConnection(IDC_PPPOE, MODE_PPPOE);
 }
 
 void CGatewayConfigDlg::OnClickPptp()
 {
-    SelectConnection(IDC_PPTP, kPptp);
+    SelectConnection(IDC_PPTP, MODE_PPTP);
 }
 
 void CGatewayConfigDlg::OnClickDhcpServer()
 {
     const bool on = IsDlgButtonChecked(IDC_DHCP_SERVER);
-    dhcpServerEnabled = on ? 1 : 0;
+    settings.dhcpServerEnabled = on ? DHCPD_ON : DHCPD_OFF;
     EnableDlgItem(IDC_DHCP_START, on);
     EnableDlgItem(IDC_DHCP_END, on);
 }
 
 bool CGatewayConfigDlg::CheckWanSide()
 {
-    switch (wanMode) {
-    case kFixedAddress:
-        return ReadNetwork({m_wanAddressCtrl, wanAddress}, {m_wanNetmaskCtrl, wanNetmask},
-                           {m_wanGatewayCtrl, wanGateway});
-    case kPppoe:
-        // A password may be empty; a user name of spaces is a name.
-        if (pppoeUser.empty()) {
-            ShowInputError(IDS_NULL_USER_NAME);
-            return false;
-        }
-        return true;
-    case kPptp:
-        pptpServer = m_pptpServerCtrl->GetAddress();
-        if (pptpServer == 0) {
-            ShowInputError(IDS_ADDRESS_REQUIRED);
-            return false;
-        }
-        if (pptpUser.empty()) {
-            ShowInputError(IDS_NULL_USER_NAME);
-            return false;
-        }
-        return true;
-    default:
-        return true;
+    if (settings.wanMode == MODE_FIXED) {
+        return ReadNetwork({m_wanAddressCtrl, settings.wanAddress},
+                           {m_wanNetmaskCtrl, settings.wanNetmask},
+                           {m_wanGatewayCtrl, settings.wanGateway});
     }
+    if (settings.wanMode == MODE_PPTP) {
+        settings.pptpServer = m_pptpServerCtrl->GetAddress();
+    }
+    return Passes(::CheckWanSide(settings));
 }
 
 bool CGatewayConfigDlg::CheckDhcpServer()
 {
     // The server's switch and range are written at once, without a restart.
-    if (dhcpServerEnabled != m_snapshot.dhcpServerEnabled) {
+    if (settings.dhcpServerEnabled != m_received.dhcpServerEnabled) {
         writeWithoutRestart = 1;
     }
-    if (dhcpServerEnabled != 1) {
-        return true;
+    if (settings.dhcpServerEnabled == DHCPD_ON) {
+        settings.dhcpStart = m_dhcpStartCtrl->GetAddress();
+        settings.dhcpEnd = m_dhcpEndCtrl->GetAddress();
     }
-    dhcpStart = m_dhcpStartCtrl->GetAddress();
-    dhcpEnd = m_dhcpEndCtrl->GetAddress();
-    if (dhcpStart == 0 || dhcpEnd == 0) {
-        ShowInputError(IDS_ADDRESS_REQUIRED);
+    if (!Passes(CheckDhcpRange(settings))) {
         return false;
     }
-    if (dhcpStart != m_snapshot.dhcpStart || dhcpEnd != m_snapshot.dhcpEnd) {
+    if (DhcpServerChanged(settings, m_received)) {
         writeWithoutRestart = 1;
     }
     return true;
 }
 
-bool CGatewayConfigDlg::ConfigurationChanged() const
-{
-    const GatewaySettings& was = m_snapshot;
-    // Credentials count only for the connection type that uses them.
-    const bool credentialsChanged =
-        (wanMode == kPppoe && (pppoeUser != was.pppoeUser || pppoePassword != was.pppoePassword)) ||
-        (wanMode == kPptp && (pptpUser != was.pptpUser || pptpPassword != was.pptpPassword));
-    return wanMode != was.wanMode || wanAddress != was.wanAddress || wanNetmask != was.wanNetmask ||
-           wanGateway != was.wanGateway || pptpServer != was.pptpServer ||
-           lanAddress != was.lanAddress || lanNetmask != was.lanNetmask ||
-           lanGateway != was.lanGateway || credentialsChanged || NameChanged();
-}
-
 void CGatewayConfigDlg::OnOK()
 {
     if (!CheckSystemFields() || !CheckWanSide() ||
-        !ReadNetwork({m_lanAddressCtrl, lanAddress}, {m_lanNetmaskCtrl, lanNetmask},
-                     {m_lanGatewayCtrl, lanGateway}) ||
+        !ReadNetwork({m_lanAddressCtrl, settings.lanAddress},
+                     {m_lanNetmaskCtrl, settings.lanNetmask},
+                     {m_lanGatewayCtrl, settings.lanGateway}) ||
         !CheckDhcpServer()) {
         return;
     }
-    configChanged = ConfigurationChanged() ? 1 : 0;
+    configChanged = GatewayConfigChanged(settings, m_received) ? 1 : 0;
     CloseConfirmed();
 }

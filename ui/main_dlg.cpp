@@ -6,8 +6,9 @@
 #include "main_dlg.h"
 
 #include "about_dlg.h"
+#include "core/discovery_reply.h"
+#include "core/sequencing.h"
 #include "details_dlg.h"
-#include "discovery_reply.h"
 #include "help_choice.h"
 #include "platform/data_exchange.h"
 #include "platform/install_paths.h"
@@ -19,7 +20,6 @@
 #include "platform/user_locale.h"
 #include "protocol/value_codec.h"
 #include "res/resource_ids.h"
-#include "sequencing.h"
 #include "server_reach.h"
 
 #include <QContextMenuEvent>
@@ -188,11 +188,8 @@ bool CMainDlg::SendRequest(RequestBuilder& builder, std::uint16_t type)
 
     const int sequenceBefore = selected ? selected->sequence : 0;
     PrepareRequestHeader(builder.header, selected, type);
-    std::uint8_t payload[kMaxDatagram];
     std::uint8_t datagram[kMaxDatagram];
-    const int payloadLength = builder.WritePayload(payload);
-    const int length =
-        BuildDatagram(builder.header, payload, payloadLength, datagram, kMaxDatagram);
+    const int length = SerialiseRequest(builder, datagram, kMaxDatagram);
     if (type == MSG_DISCOVER) {
         m_transport.SendBroadcast(datagram, length);
         return true;

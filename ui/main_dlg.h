@@ -7,13 +7,13 @@
 // transport passes on.
 #pragma once
 
+#include "core/sequencing.h"
 #include "firewall_hint.h"
 #include "help_launcher.h"
 #include "platform/dialog.h"
 #include "protocol/device_transport.h"
 #include "protocol/received_datagram.h"
 #include "protocol/request_builder.h"
-#include "sequencing.h"
 #include "server_list.h"
 
 #include <functional>
@@ -93,7 +93,7 @@ private:
     // After a confirmed settings dialog: the restart question, then the write; or a logout
     // when nothing changed.
     void WriteSettings(const CSettingsDlg& settings,
-                       const std::function<void(RequestBuilder&, std::uint8_t)>& push);
+                       const std::function<void(RequestBuilder&, bool, std::uint8_t)>& push);
 
     DeviceTransport& m_transport;
     MainTimerIntervals m_intervals;

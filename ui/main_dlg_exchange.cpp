@@ -6,7 +6,7 @@
 // and write replies, the write itself and the wait for its result.
 #include "main_dlg.h"
 
-#include "config_exchange.h"
+#include "core/settings_codec.h"
 #include "gateway_config_dlg.h"
 #include "login_dlg.h"
 #include "platform/load_string.h"
@@ -49,47 +49,53 @@ void CMainDlg::OnConfigurationReply(const ReceivedDatagram& reply)
     const ServerEntry* entry = FindSelectedServer();
     if (!entry || entry->pendingRequest != PENDING_CONFIGURE)
         return;
-    if (HasTag(reply.data, reply.length, TAG_GATEWAY_MODEL)) {
-        CGatewayConfigDlg settings(this);
-        settings.SetMessageBoxes(&messageBoxes());
-        if (!LoadGatewayReply(settings, reply.data, reply.length)) {
+    if (IsGatewayReply(reply.data, reply.length)) {
+        const auto received = ReadGatewaySettings(reply.data, reply.length);
+        if (!received) {
             RefuseIncompleteSettings();
             return;
         }
-        if (settings.DoModal() == IDOK)
-            WriteSettings(settings, [&settings](RequestBuilder& request, std::uint8_t restart) {
-                PushGatewayWrite(request, settings, restart);
-            });
+        CGatewayConfigDlg dialog(this);
+        dialog.SetMessageBoxes(&messageBoxes());
+        dialog.settings = *received;
+        if (dialog.DoModal() == IDOK)
+            WriteSettings(dialog,
+                          [&dialog](RequestBuilder& request, bool withClock, std::uint8_t restart) {
+                              PushGatewaySettings(request, dialog.settings, withClock, restart);
+                          });
     } else {
-        CServerConfigDlg settings(this);
-        settings.SetMessageBoxes(&messageBoxes());
-        if (!LoadStorageReply(settings, reply.data, reply.length)) {
+        const auto received = ReadStorageSettings(reply.data, reply.length);
+        if (!received) {
             RefuseIncompleteSettings();
             return;
         }
-        if (settings.DoModal() == IDOK)
-            WriteSettings(settings, [&settings](RequestBuilder& request, std::uint8_t restart) {
-                PushStorageWrite(request, settings, restart);
-            });
+        CServerConfigDlg dialog(this);
+        dialog.SetMessageBoxes(&messageBoxes());
+        dialog.settings = *received;
+        if (dialog.DoModal() == IDOK)
+            WriteSettings(dialog,
+                          [&dialog](RequestBuilder& request, bool withClock, std::uint8_t restart) {
+                              PushStorageSettings(request, dialog.settings, withClock, restart);
+                          });
     }
 }
 
 void CMainDlg::WriteSettings(const CSettingsDlg& settings,
-                             const std::function<void(RequestBuilder&, std::uint8_t)>& push)
+                             const std::function<void(RequestBuilder&, bool, std::uint8_t)>& push)
 {
-    std::uint8_t restart = 0;
+    std::uint8_t restart = RESTART_NO;
     RequestBuilder request;
     request.Clear();
     if (settings.configChanged) {
         if (MessageBox(LoadString(IDS_RESTART_QUESTION), LoadString(IDS_WARNING),
                        MessageButtons::YesNo) == IDYES)
-            restart = 1;
+            restart = RESTART_YES;
     } else if (!settings.writeWithoutRestart) {
         // Nothing changed: end the administrator's session on the server.
         SendRequest(request, MSG_LOGOUT);
         return;
     }
-    push(request, restart);
+    push(request, settings.writeWithoutRestart != 0, restart);
     m_setConfigReplied = 0;
     if (SendRequest(request, MSG_SET_CONFIG))
         SetTimer(IDT_REPLY_WAIT, m_intervals.replyWaitMs);

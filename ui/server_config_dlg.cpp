@@ -6,14 +6,13 @@
 // the address check and the change decision to the shared System steps.
 #include "ui/server_config_dlg.h"
 
+#include "core/settings_rules.h"
 #include "platform/data_exchange.h"
 #include "platform/ip_address_ctrl.h"
+#include "protocol/message.h"
 #include "res/resource_ids.h"
 
 namespace {
-
-constexpr int kDhcp = 1;
-constexpr int kFixedAddress = 2;
 
 constexpr int kAddressControls[] = {IDC_IP_ADDRESS, IDC_SUBNET_MASK, IDC_GATEWAY};
 
@@ -39,19 +38,16 @@ void CServerConfigDlg::DoDataExchange(CDataExchange* exchange)
 bool CServerConfigDlg::OnInitDialog()
 {
     CSettingsDlg::OnInitDialog();
-    m_ipModeSnapshot = ipMode;
-    m_ipAddressSnapshot = ipAddress;
-    m_subnetMaskSnapshot = subnetMask;
-    m_gatewaySnapshot = gateway;
+    m_received = settings;
     TakeSystemSnapshot();
-    if (ipMode == kDhcp) {
+    if (settings.ipMode == MODE_DHCP) {
         OnClickDhcp();
     } else {
         OnClickFixedAddress();
     }
-    m_ipAddressCtrl->SetAddress(ipAddress);
-    m_subnetMaskCtrl->SetAddress(subnetMask);
-    m_gatewayCtrl->SetAddress(gateway);
+    m_ipAddressCtrl->SetAddress(settings.ipAddress);
+    m_subnetMaskCtrl->SetAddress(settings.subnetMask);
+    m_gatewayCtrl->SetAddress(settings.gateway);
     return true;
 }
 
@@ -61,7 +57,7 @@ void CServerConfigDlg::OnClickDhcp()
     for (const int id : kAddressControls) {
         EnableDlgItem(id, false);
     }
-    ipMode = kDhcp;
+    settings.ipMode = MODE_DHCP;
 }
 
 void CServerConfigDlg::OnClickFixedAddress()
@@ -70,7 +66,7 @@ void CServerConfigDlg::OnClickFixedAddress()
     for (const int id : kAddressControls) {
         EnableDlgItem(id, true);
     }
-    ipMode = kFixedAddress;
+    settings.ipMode = MODE_FIXED;
 }
 
 void CServerConfigDlg::OnOK()
@@ -79,15 +75,11 @@ void CServerConfigDlg::OnOK()
         return;
     }
     // With DHCP the server finds its own addresses; those it reported go back unchanged.
-    if (ipMode == kFixedAddress &&
-        !ReadNetwork({m_ipAddressCtrl, ipAddress}, {m_subnetMaskCtrl, subnetMask},
-                     {m_gatewayCtrl, gateway})) {
+    if (settings.ipMode == MODE_FIXED &&
+        !ReadNetwork({m_ipAddressCtrl, settings.ipAddress}, {m_subnetMaskCtrl, settings.subnetMask},
+                     {m_gatewayCtrl, settings.gateway})) {
         return;
     }
-    configChanged = ipMode != m_ipModeSnapshot || ipAddress != m_ipAddressSnapshot ||
-                            subnetMask != m_subnetMaskSnapshot || gateway != m_gatewaySnapshot ||
-                            NameChanged()
-                        ? 1
-                        : 0;
+    configChanged = StorageConfigChanged(settings, m_received) ? 1 : 0;
     CloseConfirmed();
 }

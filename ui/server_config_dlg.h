@@ -20,11 +20,9 @@ public:
     explicit CServerConfigDlg(QWidget* owner = nullptr);
     ~CServerConfigDlg() override;
 
-    // 1 DHCP, 2 fixed address. Addresses in host order.
-    int ipMode = 0;
-    std::uint32_t ipAddress = 0;
-    std::uint32_t subnetMask = 0;
-    std::uint32_t gateway = 0;
+    // What the dialog opens with, and after OK what is to be written.
+    StorageSettings settings;
+    SystemSettings& system() override { return settings.system; }
 
 protected:
     void OnClickDhcp();
@@ -35,10 +33,7 @@ protected:
     void OnOK() override;
 
 private:
-    int m_ipModeSnapshot = 0;
-    std::uint32_t m_ipAddressSnapshot = 0;
-    std::uint32_t m_subnetMaskSnapshot = 0;
-    std::uint32_t m_gatewaySnapshot = 0;
+    StorageSettings m_received;
     CIPAddressCtrl* m_gatewayCtrl = nullptr;
     CIPAddressCtrl* m_subnetMaskCtrl = nullptr;
     CIPAddressCtrl* m_ipAddressCtrl = nullptr;

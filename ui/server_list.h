@@ -8,7 +8,7 @@
 // answer from the same factory address.
 #pragma once
 
-#include "server_entry.h"
+#include "core/server_entry.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,10 +6,10 @@
 // flags, and the steps of OK that work on them.
 #pragma once
 
+#include "core/settings.h"
 #include "platform/dialog.h"
 
 #include <cstdint>
-#include <string>
 
 class CIPAddressCtrl;
 
@@ -20,38 +20,29 @@ class CSettingsDlg : public CDialog
 public:
     ~CSettingsDlg() override;
 
-    // Texts are bytes of the wire code page: the name as the server reported it, the clock
-    // texts as the reply cut them (two, two and four digits; two, two and two digits).
-    std::string name;
-    std::string month;
-    std::string day;
-    std::string year;
-    std::string hour;
-    std::string minute;
-    std::string second;
-
     // A change written at once, without the restart question: date and time (and a gateway's
     // DHCP server). Once raised by an OK attempt it stays raised.
     int writeWithoutRestart = 0;
     // A change that needs the restart question; decided by the OK that closes the dialog.
     int configChanged = 0;
 
+    // The System group of the value the dialog edits.
+    virtual SystemSettings& system() = 0;
+
 protected:
     CSettingsDlg(int templateNumber, QWidget* owner);
 
     // The name with its limit of 14 bytes, the clock fields without a limit.
     void ExchangeSystemFields(CDataExchange* exchange);
-    // Remembers name, month, day, year, hour and minute as the dialog opened with them, and
-    // clears writeWithoutRestart. The seconds go on ticking on the server, so they have none.
+    // Remembers the System group as the dialog opened with it, and clears writeWithoutRestart.
     void TakeSystemSnapshot();
 
     // OK up to the clock fields: the name rule, reading every field, then year, month, day,
     // hour, minute and second, each normalised in its field as soon as it passed. False when a
     // check failed: its one message was shown and the dialog stays open.
     bool CheckSystemFields();
-    bool NameChanged() const { return name != m_snapshot.name; }
 
-    // An address control and the member it is read into.
+    // An address control and the value it is read into.
     struct AddressField
     {
         const CIPAddressCtrl* control;
@@ -61,27 +52,12 @@ protected:
     // required (message 124, the fields are left as they are); the gateway may be empty.
     bool ReadNetwork(AddressField address, AddressField mask, AddressField gateway);
 
-    // An input error in a box owned by the dialog, with caption "Error".
-    void ShowInputError(int stringNumber);
-    // Reads the fields once more, so the members hold the normalised clock texts, and closes.
+    // A rule's verdict: true when it held (0), else its message in a box owned by the
+    // dialog, with caption "Error".
+    bool Passes(int ruleMessage);
+    // Reads the fields once more, so the value holds the normalised clock texts, and closes.
     void CloseConfirmed();
 
 private:
-    struct Snapshot
-    {
-        std::string minute;
-        std::string hour;
-        std::string year;
-        std::string day;
-        std::string month;
-        std::string name;
-    };
-    Snapshot m_snapshot;
+    SystemSettings m_received;
 };
-
-// The server name takes 14 bytes: 14 single-byte or 7 double-byte characters.
-constexpr int kServerNameBytes = 14;
-
-// The Windows code page number that the name rule judges lead bytes by: "CP932" -> 932. A
-// code page with no such number (UTF-8) has no lead bytes for the rule.
-int ServerNameCodePage();

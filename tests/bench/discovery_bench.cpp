@@ -16,7 +16,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -69,14 +68,9 @@ void BM_DiscoveryReplies(benchmark::State& state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
-        for (const Reply& reply : replies) {
-            auto record = std::make_unique<ReceivedDatagram>();
-            record->source = reply.source;
-            record->interfaceIndex = kInterface;
-            record->length = static_cast<int>(reply.bytes.size());
-            std::memcpy(record->data, reply.bytes.data(), reply.bytes.size());
-            PostRecord(&window, WM_DEVICE_REPLY, std::move(record));
-        }
+        for (const Reply& reply : replies)
+            PostReceivedDatagram(&window, reply.bytes.data(), static_cast<int>(reply.bytes.size()),
+                                 reply.source, kInterface);
         QCoreApplication::sendPostedEvents(&window, WM_DEVICE_REPLY);
 
         state.PauseTiming();

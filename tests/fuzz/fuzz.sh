@@ -33,7 +33,7 @@ sources() {
             echo "$here/protocol_fuzz.cpp $root/protocol/find_tag.cpp" \
                 "$root/protocol/value_codec.cpp $root/protocol/request_builder.cpp"
             ;;
-        reply_gate) echo "$here/reply_gate_fuzz.cpp $root/ui/sequencing.cpp" ;;
+        reply_gate) echo "$here/reply_gate_fuzz.cpp $root/core/sequencing.cpp" ;;
         *) usage ;;
     esac
 }

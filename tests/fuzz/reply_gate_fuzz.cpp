@@ -6,8 +6,8 @@
 // of requests, replies (some built to answer, some raw), selection changes and given-up waits;
 // the reply gate must act exactly on the one answer to the request the wizard waits for.
 #include "protocol/message.h"
-#include "ui/sequencing.h"
-#include "ui/server_entry.h"
+#include "core/sequencing.h"
+#include "core/server_entry.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -6,9 +6,9 @@
 // exchange with its byte limits, message boxes and timers.
 #include "platform/data_exchange.h"
 #include "platform/edit_control.h"
-#include "platform/scripted_message_boxes.h"
 #include "platform/user_locale.h"
 #include "res/resource_ids.h"
+#include "support/scripted_message_boxes.h"
 #include "user_actions.h"
 
 #include <QAbstractButton>

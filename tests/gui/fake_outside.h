@@ -6,17 +6,15 @@
 // lets a test deliver replies; the opener records what would be opened.
 #pragma once
 
-#include "platform/posted_record.h"
 #include "platform/url_opener.h"
 #include "protocol/device_transport.h"
+#include "protocol/post_datagram.h"
 #include "protocol/received_datagram.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <cstring>
 #include <map>
-#include <memory>
 #include <set>
 #include <vector>
 
@@ -54,12 +52,8 @@ public:
     void deliver(std::uint32_t source, const std::vector<std::uint8_t>& bytes,
                  unsigned interfaceIndex = 0)
     {
-        auto record = std::make_unique<ReceivedDatagram>();
-        record->source = source;
-        record->interfaceIndex = interfaceIndex;
-        record->length = static_cast<int>(bytes.size());
-        std::memcpy(record->data, bytes.data(), bytes.size());
-        PostRecord(m_notify, WM_DEVICE_REPLY, std::move(record));
+        PostReceivedDatagram(m_notify, bytes.data(), static_cast<int>(bytes.size()), source,
+                             interfaceIndex);
         QCoreApplication::sendPostedEvents(m_notify, WM_DEVICE_REPLY);
     }
 

@@ -52,8 +52,8 @@ TEST_P(GatewayOpening, SelectsTheReceivedTypeAndOpensItsControls)
     for (const int dhcpServer : {0, 1}) {
         CGatewayConfigDlg dialog;
         FillGateway(dialog);
-        dialog.wanMode = static_cast<std::uint8_t>(c.wanMode);
-        dialog.dhcpServerEnabled = static_cast<std::uint8_t>(dhcpServer);
+        dialog.settings.wanMode = static_cast<std::uint8_t>(c.wanMode);
+        dialog.settings.dhcpServerEnabled = static_cast<std::uint8_t>(dhcpServer);
         ASSERT_TRUE(dialog.Create());
         for (const int radio : kRadios) {
             EXPECT_EQ(dialog.IsDlgButtonChecked(radio), radio == c.radio) << radio;
@@ -95,7 +95,7 @@ struct OkCase
 
 void receivedMode(CGatewayConfigDlg& d, int mode)
 {
-    d.wanMode = static_cast<std::uint8_t>(mode);
+    d.settings.wanMode = static_cast<std::uint8_t>(mode);
 }
 
 void nothing(CGatewayConfigDlg&) {}
@@ -108,7 +108,7 @@ const OkCase kOkCases[] = {
      [](auto& d) { RetypeAddress(d, IDC_IP_ADDRESS, "0.0.0.0"); }, IDS_ADDRESS_REQUIRED, 0, 0},
     {"fixedWithEmptyGatewayPasses", [](auto& d) { receivedMode(d, 2); },
      [](auto& d) { RetypeAddress(d, IDC_GATEWAY, ""); }, 0, 1, 0,
-     [](const auto& d) { EXPECT_EQ(d.wanGateway, 0u); }},
+     [](const auto& d) { EXPECT_EQ(d.settings.wanGateway, 0u); }},
     {"pptpServerIsCheckedBeforeTheUserName", [](auto& d) { receivedMode(d, 4); },
      [](auto& d) {
          RetypeAddress(d, IDC_PPTP_SERVER, "");
@@ -123,7 +123,7 @@ const OkCase kOkCases[] = {
      [](auto& d) { Retype(d, IDC_PPPOE_USER, ""); }, IDS_NULL_USER_NAME, 0, 0},
     {"pppoeEmptyPasswordPasses", [](auto& d) { receivedMode(d, 3); },
      [](auto& d) { Retype(d, IDC_PPPOE_PASSWORD, ""); }, 0, 1, 0,
-     [](const auto& d) { EXPECT_EQ(d.pppoePassword, ""); }},
+     [](const auto& d) { EXPECT_EQ(d.settings.pppoePassword, ""); }},
     {"pppoeUserOfSpacesIsAName", [](auto& d) { receivedMode(d, 3); },
      [](auto& d) { Retype(d, IDC_PPPOE_USER, "  "); }, 0, 1, 0},
     {"fixedToPppoeToDhcpIsAChange", [](auto& d) { receivedMode(d, 2); },
@@ -134,8 +134,8 @@ const OkCase kOkCases[] = {
      },
      0, 1, 0,
      [](const auto& d) {
-         EXPECT_EQ(d.wanMode, 1);
-         EXPECT_EQ(d.pppoeUser, "new-user"); // travels in the request all the same
+         EXPECT_EQ(d.settings.wanMode, 1);
+         EXPECT_EQ(d.settings.pppoeUser, "new-user"); // travels in the request all the same
      }},
     {"pptpToPppoeAndBackWithANewPppoePasswordIsNoChange", [](auto& d) { receivedMode(d, 4); },
      [](auto& d) {
@@ -143,44 +143,46 @@ const OkCase kOkCases[] = {
          Retype(d, IDC_PPPOE_PASSWORD, "changed");
          Click(d, IDC_PPTP);
      },
-     0, 0, 0, [](const auto& d) { EXPECT_EQ(d.wanMode, 4); }},
+     0, 0, 0, [](const auto& d) { EXPECT_EQ(d.settings.wanMode, 4); }},
     {"receivedModeZeroOpensAsDhcpAndIsAChange", [](auto& d) { receivedMode(d, 0); }, nothing, 0, 1,
-     0, [](const auto& d) { EXPECT_EQ(d.wanMode, 1); }},
+     0, [](const auto& d) { EXPECT_EQ(d.settings.wanMode, 1); }},
     {"receivedModeFiveOpensAsDhcpAndIsAChange", [](auto& d) { receivedMode(d, 5); }, nothing, 0, 1,
-     0, [](const auto& d) { EXPECT_EQ(d.wanMode, 1); }},
+     0, [](const auto& d) { EXPECT_EQ(d.settings.wanMode, 1); }},
     {"newLanGatewayIsAChange", nothing,
      [](auto& d) { RetypeAddress(d, IDC_LAN_GATEWAY, "192.168.10.254"); }, 0, 1, 0},
     {"lanWithEmptyMask", nothing, [](auto& d) { RetypeAddress(d, IDC_LAN_NETMASK, ""); },
      IDS_ADDRESS_REQUIRED, 0, 0},
-    {"untickingTheDhcpServerRaisesOnlyTheWriteFlag", [](auto& d) { d.dhcpServerEnabled = 1; },
-     [](auto& d) { Click(d, IDC_DHCP_SERVER); }, 0, 0, 1,
-     [](const auto& d) { EXPECT_EQ(d.dhcpServerEnabled, 0); }},
+    {"untickingTheDhcpServerRaisesOnlyTheWriteFlag",
+     [](auto& d) { d.settings.dhcpServerEnabled = 1; }, [](auto& d) { Click(d, IDC_DHCP_SERVER); },
+     0, 0, 1, [](const auto& d) { EXPECT_EQ(d.settings.dhcpServerEnabled, 0); }},
     {"tickingTheDhcpServerRaisesOnlyTheWriteFlag", nothing,
      [](auto& d) { Click(d, IDC_DHCP_SERVER); }, 0, 0, 1,
-     [](const auto& d) { EXPECT_EQ(d.dhcpServerEnabled, 1); }},
-    {"newRangeEndRaisesOnlyTheWriteFlag", [](auto& d) { d.dhcpServerEnabled = 1; },
+     [](const auto& d) { EXPECT_EQ(d.settings.dhcpServerEnabled, 1); }},
+    {"newRangeEndRaisesOnlyTheWriteFlag", [](auto& d) { d.settings.dhcpServerEnabled = 1; },
      [](auto& d) { RetypeAddress(d, IDC_DHCP_END, "192.168.10.150"); }, 0, 0, 1,
-     [](const auto& d) { EXPECT_EQ(d.dhcpEnd, Address(192, 168, 10, 150)); }},
-    {"dhcpServerOnWithEmptyEnd", [](auto& d) { d.dhcpServerEnabled = 1; },
+     [](const auto& d) { EXPECT_EQ(d.settings.dhcpEnd, Address(192, 168, 10, 150)); }},
+    {"dhcpServerOnWithEmptyEnd", [](auto& d) { d.settings.dhcpServerEnabled = 1; },
      [](auto& d) { RetypeAddress(d, IDC_DHCP_END, ""); }, IDS_ADDRESS_REQUIRED, 0, 0},
-    {"dhcpServerOnWithEmptyStart", [](auto& d) { d.dhcpServerEnabled = 1; },
+    {"dhcpServerOnWithEmptyStart", [](auto& d) { d.settings.dhcpServerEnabled = 1; },
      [](auto& d) { RetypeAddress(d, IDC_DHCP_START, ""); }, IDS_ADDRESS_REQUIRED, 0, 0},
     {"dhcpServerOffWithAnEmptyRangePasses",
      [](auto& d) {
-         d.dhcpStart = 0;
-         d.dhcpEnd = 0;
+         d.settings.dhcpStart = 0;
+         d.settings.dhcpEnd = 0;
      },
      nothing, 0, 0, 0},
-    {"dhcpServerSwitchedOffAfterEmptyingTheEndPasses", [](auto& d) { d.dhcpServerEnabled = 1; },
+    {"dhcpServerSwitchedOffAfterEmptyingTheEndPasses",
+     [](auto& d) { d.settings.dhcpServerEnabled = 1; },
      [](auto& d) {
          RetypeAddress(d, IDC_DHCP_END, "");
          Click(d, IDC_DHCP_SERVER);
      },
-     0, 0, 1, [](const auto& d) { EXPECT_EQ(d.dhcpEnd, Address(192, 168, 10, 199)); }}, // not read
+     0, 0, 1,
+     [](const auto& d) { EXPECT_EQ(d.settings.dhcpEnd, Address(192, 168, 10, 199)); }}, // not read
     {"receivedTooLongPppoeUser",
      [](auto& d) {
          receivedMode(d, 3);
-         d.pppoeUser = std::string(128, 'u');
+         d.settings.pppoeUser = std::string(128, 'u');
      },
      nothing, -1, 0, 0},
 };
@@ -281,13 +283,13 @@ TEST(GatewayCredentials, UntouchedCredentialsGoBackByteForByte)
     CGatewayConfigDlg dialog;
     FillGateway(dialog);
     receivedMode(dialog, 4);
-    dialog.pptpUser = odd;
-    dialog.pptpPassword = odd;
+    dialog.settings.pptpUser = odd;
+    dialog.settings.pptpPassword = odd;
     ScriptedMessageBoxes boxes;
     EXPECT_EQ(RunPressingOk(dialog, boxes, [] {}), IDOK);
     EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(dialog.pptpUser, odd);
-    EXPECT_EQ(dialog.pptpPassword, odd);
+    EXPECT_EQ(dialog.settings.pptpUser, odd);
+    EXPECT_EQ(dialog.settings.pptpPassword, odd);
     EXPECT_EQ(dialog.configChanged, 0);
 }
 

@@ -6,8 +6,8 @@
 // buttons, keyboard, web page and About.
 #include "fake_outside.h"
 #include "platform/list_ctrl.h"
-#include "platform/scripted_message_boxes.h"
 #include "res/resource_ids.h"
+#include "support/scripted_message_boxes.h"
 #include "ui/main_dlg.h"
 #include "unit/wire_bytes.h"
 #include "user_actions.h"

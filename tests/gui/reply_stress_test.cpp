@@ -188,12 +188,7 @@ protected:
 
     void post(const Bytes& bytes)
     {
-        auto record = std::make_unique<ReceivedDatagram>();
-        record->source = 0x0A460101;
-        record->length = int(bytes.size());
-        record->interfaceIndex = 7;
-        std::memcpy(record->data, bytes.data(), bytes.size());
-        PostRecord(&window, WM_DEVICE_REPLY, std::move(record));
+        PostReceivedDatagram(&window, bytes.data(), int(bytes.size()), 0x0A460101, 7);
     }
 
     // What the user does with the dialog on top: log in, confirm or cancel, close.

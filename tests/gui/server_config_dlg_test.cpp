@@ -190,10 +190,10 @@ TEST_P(SystemGroup, OkChecksNormalisesAndFlags)
     EXPECT_EQ(dialog->configChanged, c.configChanged);
     // The members hold what the fields show: the normalised clock texts.
     const std::pair<int, const std::string*> members[] = {
-        {IDC_SERVER_NAME, &dialog->name}, {IDC_MONTH, &dialog->month},
-        {IDC_DAY, &dialog->day},          {IDC_YEAR, &dialog->year},
-        {IDC_HOUR, &dialog->hour},        {IDC_MINUTE, &dialog->minute},
-        {IDC_SECOND, &dialog->second}};
+        {IDC_SERVER_NAME, &dialog->system().name}, {IDC_MONTH, &dialog->system().month},
+        {IDC_DAY, &dialog->system().day},          {IDC_YEAR, &dialog->system().year},
+        {IDC_HOUR, &dialog->system().hour},        {IDC_MINUTE, &dialog->system().minute},
+        {IDC_SECOND, &dialog->system().second}};
     for (const auto& [id, member] : members) {
         EXPECT_EQ(*member, dialog->GetDlgItemText(id)) << "field " << id;
     }
@@ -233,7 +233,7 @@ TEST_P(SystemGroupOnBoth, FlagRaisedByAFailedOkStaysAfterTheMonthIsRestored)
         EXPECT_EQ(ShownTexts(boxes), Messages({IDS_INVALID_MONTH})) << byUndo;
         EXPECT_EQ(dialog->writeWithoutRestart, 1) << byUndo;
         EXPECT_EQ(dialog->configChanged, 0) << byUndo;
-        EXPECT_EQ(dialog->month, "05") << byUndo;
+        EXPECT_EQ(dialog->system().month, "05") << byUndo;
     }
 }
 
@@ -242,7 +242,7 @@ TEST_P(SystemGroupOnBoth, AnOverLongReceivedNameIsShownWholeAndRefusedUntilShort
 {
     const UserLocale locale(Language::English, *WireCodePage::Open("1252"));
     const std::unique_ptr<CSettingsDlg> dialog = GetParam().make();
-    dialog->name = "StorageServer15";
+    dialog->system().name = "StorageServer15";
     ScriptedMessageBoxes boxes;
     dialog->SetMessageBoxes(&boxes);
     CEdit* nameEdit = nullptr;
@@ -262,7 +262,7 @@ TEST_P(SystemGroupOnBoth, AnOverLongReceivedNameIsShownWholeAndRefusedUntilShort
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(ShownTexts(boxes),
               std::vector<QString>{QStringLiteral("Please enter no more than 14 characters.")});
-    EXPECT_EQ(dialog->name, "StorageServer1");
+    EXPECT_EQ(dialog->system().name, "StorageServer1");
     EXPECT_EQ(dialog->configChanged, 1);
     EXPECT_EQ(dialog->writeWithoutRestart, 0);
 }
@@ -319,7 +319,7 @@ TEST_P(NameTyping, StopsAtFourteenBytes)
     if (c.message == 0) {
         EXPECT_EQ(result, IDOK);
         EXPECT_TRUE(boxes.shown().empty());
-        EXPECT_EQ(dialog->name, typedBytes);
+        EXPECT_EQ(dialog->system().name, typedBytes);
     } else {
         EXPECT_EQ(ShownTexts(boxes), Messages({c.message}));
     }
@@ -365,13 +365,13 @@ TEST_P(ReceivedName, UntouchedGoesBackByteForByteAndIsNoChange)
     const auto& [kind, c] = GetParam();
     const UserLocale locale(Language::English, *WireCodePage::Open(c.codePage));
     const std::unique_ptr<CSettingsDlg> dialog = kind.make();
-    dialog->name = c.bytes;
+    dialog->system().name = c.bytes;
     ScriptedMessageBoxes boxes;
     const int result =
         RunPressingOk(*dialog, boxes, [&] { Retype(*dialog, IDC_HOUR, QStringLiteral("10")); });
     EXPECT_EQ(result, IDOK);
     EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(dialog->name, c.bytes);
+    EXPECT_EQ(dialog->system().name, c.bytes);
     EXPECT_EQ(dialog->configChanged, 0);
     EXPECT_EQ(dialog->writeWithoutRestart, 1);
 }
@@ -403,8 +403,8 @@ TEST_P(SystemGroupOnBoth, CancelAndEscapeCheckNothing)
         });
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_TRUE(boxes.shown().empty());
-        EXPECT_EQ(dialog->month, "05");
-        EXPECT_EQ(dialog->name, "NAS-01");
+        EXPECT_EQ(dialog->system().month, "05");
+        EXPECT_EQ(dialog->system().name, "NAS-01");
         EXPECT_EQ(dialog->writeWithoutRestart, 0);
     }
 }
@@ -472,8 +472,8 @@ TEST_P(StorageAddressCheck, AddressCheckAndChangeDecision)
     const UserLocale locale(Language::English, *WireCodePage::Open("1252"));
     CServerConfigDlg dialog;
     FillStorageServer(dialog);
-    dialog.ipMode = c.ipMode;
-    dialog.subnetMask = c.subnetMask;
+    dialog.settings.ipMode = c.ipMode;
+    dialog.settings.subnetMask = c.subnetMask;
     ScriptedMessageBoxes boxes;
     const int result = RunPressingOk(dialog, boxes, [&] { c.act(dialog); });
     EXPECT_EQ(result, c.message == 0 ? IDOK : IDCANCEL);
@@ -482,10 +482,10 @@ TEST_P(StorageAddressCheck, AddressCheckAndChangeDecision)
         EXPECT_EQ(dialog.configChanged, c.configChanged);
     }
     EXPECT_EQ(dialog.writeWithoutRestart, 0);
-    EXPECT_EQ(dialog.ipMode, c.ipModeAfter);
-    EXPECT_EQ(dialog.ipAddress, c.ipAddressAfter);
-    EXPECT_EQ(dialog.subnetMask, c.subnetMaskAfter);
-    EXPECT_EQ(dialog.gateway, c.gatewayAfter);
+    EXPECT_EQ(dialog.settings.ipMode, c.ipModeAfter);
+    EXPECT_EQ(dialog.settings.ipAddress, c.ipAddressAfter);
+    EXPECT_EQ(dialog.settings.subnetMask, c.subnetMaskAfter);
+    EXPECT_EQ(dialog.settings.gateway, c.gatewayAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StorageAddressCheck, ::testing::ValuesIn(kStorageCases),
@@ -497,8 +497,8 @@ TEST(StorageSettings, OpensWithTheReceivedModeAndAddresses)
     for (const int ipMode : {1, 2}) {
         CServerConfigDlg dialog;
         FillStorageServer(dialog);
-        dialog.ipMode = ipMode;
-        dialog.gateway = 0;
+        dialog.settings.ipMode = ipMode;
+        dialog.settings.gateway = 0;
         ASSERT_TRUE(dialog.Create());
         const bool fixed = ipMode == 2;
         EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_DHCP), !fixed);

@@ -9,8 +9,8 @@
 #include "platform/edit_control.h"
 #include "platform/ip_address_ctrl.h"
 #include "platform/load_string.h"
-#include "platform/scripted_message_boxes.h"
 #include "res/resource_ids.h"
+#include "support/scripted_message_boxes.h"
 #include "ui/gateway_config_dlg.h"
 #include "ui/server_config_dlg.h"
 #include "user_actions.h"
@@ -107,23 +107,23 @@ constexpr std::uint32_t Address(int a, int b, int c, int d)
 // A configuration reply's System values: "NAS-01", 05/17/2003 09:30:15.
 inline void FillSystem(CSettingsDlg& dialog)
 {
-    dialog.name = "NAS-01";
-    dialog.month = "05";
-    dialog.day = "17";
-    dialog.year = "2003";
-    dialog.hour = "09";
-    dialog.minute = "30";
-    dialog.second = "15";
+    dialog.system().name = "NAS-01";
+    dialog.system().month = "05";
+    dialog.system().day = "17";
+    dialog.system().year = "2003";
+    dialog.system().hour = "09";
+    dialog.system().minute = "30";
+    dialog.system().second = "15";
 }
 
 // A storage server on DHCP that reports 192.168.1.100/24 via 192.168.1.1.
 inline void FillStorageServer(CServerConfigDlg& dialog)
 {
     FillSystem(dialog);
-    dialog.ipMode = 1;
-    dialog.ipAddress = Address(192, 168, 1, 100);
-    dialog.subnetMask = Address(255, 255, 255, 0);
-    dialog.gateway = Address(192, 168, 1, 1);
+    dialog.settings.ipMode = 1;
+    dialog.settings.ipAddress = Address(192, 168, 1, 100);
+    dialog.settings.subnetMask = Address(255, 255, 255, 0);
+    dialog.settings.gateway = Address(192, 168, 1, 1);
 }
 
 // A gateway on WAN DHCP with every other connection type's values filled in, LAN
@@ -131,21 +131,21 @@ inline void FillStorageServer(CServerConfigDlg& dialog)
 inline void FillGateway(CGatewayConfigDlg& dialog)
 {
     FillSystem(dialog);
-    dialog.wanMode = 1;
-    dialog.wanAddress = Address(10, 0, 0, 2);
-    dialog.wanNetmask = Address(255, 0, 0, 0);
-    dialog.wanGateway = Address(10, 0, 0, 1);
-    dialog.pptpServer = Address(10, 0, 0, 9);
-    dialog.pppoeUser = "dsl-user";
-    dialog.pppoePassword = "dsl-secret";
-    dialog.pptpUser = "vpn-user";
-    dialog.pptpPassword = "vpn-secret";
-    dialog.lanAddress = Address(192, 168, 10, 1);
-    dialog.lanNetmask = Address(255, 255, 255, 0);
-    dialog.lanGateway = 0;
-    dialog.dhcpServerEnabled = 0;
-    dialog.dhcpStart = Address(192, 168, 10, 100);
-    dialog.dhcpEnd = Address(192, 168, 10, 199);
+    dialog.settings.wanMode = 1;
+    dialog.settings.wanAddress = Address(10, 0, 0, 2);
+    dialog.settings.wanNetmask = Address(255, 0, 0, 0);
+    dialog.settings.wanGateway = Address(10, 0, 0, 1);
+    dialog.settings.pptpServer = Address(10, 0, 0, 9);
+    dialog.settings.pppoeUser = "dsl-user";
+    dialog.settings.pppoePassword = "dsl-secret";
+    dialog.settings.pptpUser = "vpn-user";
+    dialog.settings.pptpPassword = "vpn-secret";
+    dialog.settings.lanAddress = Address(192, 168, 10, 1);
+    dialog.settings.lanNetmask = Address(255, 255, 255, 0);
+    dialog.settings.lanGateway = 0;
+    dialog.settings.dhcpServerEnabled = 0;
+    dialog.settings.dhcpStart = Address(192, 168, 10, 100);
+    dialog.settings.dhcpEnd = Address(192, 168, 10, 199);
 }
 
 // Failure messages show texts, not code units.

@@ -27,16 +27,16 @@ std::string quoted(const std::string& text)
     return result + "'";
 }
 
-std::string hostSpec(const LabHost& host)
+std::string hostLine(const LabHost& host)
 {
-    std::string spec = host.name + ":seg=";
+    std::string line = host.name + ":seg=";
     for (std::size_t i = 0; i < host.segments.size(); ++i)
-        spec += (i ? "," : "") + std::to_string(host.segments[i]);
+        line += (i ? "," : "") + std::to_string(host.segments[i]);
     if (!host.defaultRoute)
-        spec += ":noroute";
+        line += ":noroute";
     if (host.extraAddresses > 0)
-        spec += ":extra=" + std::to_string(host.extraAddresses);
-    return spec;
+        line += ":extra=" + std::to_string(host.extraAddresses);
+    return line;
 }
 
 // Runs a shell command; returns its exit status (-1 when it did not exit) and its output.
@@ -107,7 +107,7 @@ LabSegment::LabSegment(std::vector<LabHost> hosts)
     m_guardPipe = startGuard(m_prefix);
     std::string command = "bash " + quoted(LAB_SCRIPT_PATH) + " up " + m_prefix;
     for (const LabHost& host : hosts)
-        command += " " + quoted(hostSpec(host));
+        command += " " + quoted(hostLine(host));
     std::string output;
     const int status = run(command, &output);
 

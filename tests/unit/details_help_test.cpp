@@ -5,7 +5,7 @@
 // Details rows from reply bytes, and the help page choice.
 #include "protocol/message.h"
 #include "res/resource_ids.h"
-#include "ui/details_rows.h"
+#include "core/details_rows.h"
 #include "ui/help_choice.h"
 #include "wire_bytes.h"
 

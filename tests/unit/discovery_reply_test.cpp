@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Discovery reply texts, read by position within the zero-filled receive record.
-#include "ui/discovery_reply.h"
+#include "core/discovery_reply.h"
 #include "wire_bytes.h"
 
 #include <gtest/gtest.h>

@@ -94,6 +94,23 @@ TEST(WireCodePage, ByteCountsAndClipping)
     EXPECT_EQ(page("1252").Clip(QStringLiteral("abcdef"), 0), QString());
 }
 
+// The name rule and the details rows judge lead bytes by this number: every name a site may
+// give its double-byte page must find it, and a page without one must not borrow its digits.
+TEST(WireCodePage, WindowsNumberOfEveryName)
+{
+    const struct
+    {
+        const char* name;
+        int number;
+    } kCases[] = {{"CP932", 932},  {"cp1252", 1252},    {"windows-1251", 1251}, {"1252", 1252},
+                  {"SJIS", 932},   {"Shift_JIS", 932},  {"GBK", 936},           {"BIG5", 950},
+                  {"EUC-KR", 949}, {"UTF-8", 0},        {"ISO-8859-1", 0},      {"CP", 0},
+                  {"", 0},         {"CP99999999999", 0}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(WireCodePage::WindowsNumberOf(c.name), c.number) << c.name;
+    EXPECT_EQ(WireCodePage::Open("CP932")->windowsNumber(), 932);
+}
+
 TEST(WireCodePage, OptionWinsOverEnvironmentOverLanguage)
 {
     EXPECT_EQ(ChooseWireCodePage("932", "CP1251", 1252).name(), "CP932");

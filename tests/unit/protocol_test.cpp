@@ -21,11 +21,8 @@ namespace {
 
 Bytes serialise(const RequestBuilder& builder)
 {
-    std::uint8_t payload[kMaxDatagram];
     std::uint8_t datagram[kMaxDatagram];
-    const int payloadLength = builder.WritePayload(payload);
-    const int length =
-        BuildDatagram(builder.header, payload, payloadLength, datagram, kMaxDatagram);
+    const int length = SerialiseRequest(builder, datagram, kMaxDatagram);
     return Bytes(datagram, datagram + length);
 }
 

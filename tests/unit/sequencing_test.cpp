@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Request numbering and reply acceptance for the selected server.
-#include "ui/sequencing.h"
+#include "core/sequencing.h"
 #include "ui/server_list.h"
 
 #include <gtest/gtest.h>

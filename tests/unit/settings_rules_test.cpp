@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Server-name rule and clock field reading, without a window.
-#include "ui/clock_fields.h"
-#include "ui/server_name.h"
+#include "core/clock_fields.h"
+#include "core/server_name.h"
 
 #include <gtest/gtest.h>
 

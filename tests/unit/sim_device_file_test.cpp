@@ -45,14 +45,14 @@ TEST(SimDeviceFile, ExampleReadsWithItsClockPasswordsAndFaults)
     EXPECT_EQ(nas.adminPassword, "kestrel"); // the file's top level beats the option
     EXPECT_EQ(nas.clockOffset, kMay1st123456);
     EXPECT_EQ(devices[1].state.adminPassword, "archive-secret");
-    EXPECT_EQ(devices[1].state.ipMode, kModeDhcp);
+    EXPECT_EQ(devices[1].state.ipMode, MODE_DHCP);
     EXPECT_EQ(devices[1].knobs.delayMilliseconds, 1500);
     EXPECT_TRUE(devices[1].knobs.duplicate);
     EXPECT_TRUE(devices[1].knobs.answerLogout);
 
     const DeviceState& gate = devices[2].state;
     EXPECT_EQ(gate.kind, DeviceKind::Gateway);
-    EXPECT_EQ(gate.ipMode, kModePppoe);
+    EXPECT_EQ(gate.ipMode, MODE_PPPOE);
     EXPECT_EQ(gate.firmware[1], 0x0A);
     EXPECT_EQ(gate.lanMac[0], 0x02);
     EXPECT_EQ(gate.dhcpEnd, 0xC0A808C7u);

@@ -25,7 +25,7 @@ DeviceState storageOne()
     s.address = 0x0A4D000B;
     s.name = "NAS-One";
     s.workgroup = "LAB";
-    s.ipMode = kModeFixed;
+    s.ipMode = MODE_FIXED;
     s.ip = 0x0A4D000B;
     s.netmask = 0xFFFFFF00;
     s.gateway = 0x0A4D0001;
@@ -40,7 +40,7 @@ DeviceState storageTwo()
     s.address = s.ip = 0x0A4D000C;
     s.name = "Archive";
     s.firmware = {0x10, 0x00};
-    s.ipMode = kModeDhcp;
+    s.ipMode = MODE_DHCP;
     return s;
 }
 
@@ -54,14 +54,14 @@ DeviceState gateway()
     s.name = "Gate";
     s.model = "KG-4";
     s.firmware = {0x20, 0x0A};
-    s.ipMode = kModePppoe;
+    s.ipMode = MODE_PPPOE;
     s.pppoeUser = "kim";
     s.pppoePassword = "pw";
     s.pptpServer = 0x0A090909;
     s.lanIp = 0xC0A80801;
     s.lanNetmask = 0xFFFFFF00;
     s.lanMac = {0x02, 0x4B, 0x53, 0x00, 0x01, 0x03};
-    s.lanIpMode = kModeFixed;
+    s.lanIpMode = MODE_FIXED;
     s.dhcpServer = true;
     s.dhcpStart = 0xC0A80864;
     s.dhcpEnd = 0xC0A808C7;

@@ -34,17 +34,6 @@ std::vector<int> numbers(const QJsonValue& array)
     return result;
 }
 
-QJsonObject deviceState(const QString& stateFile, const QString& mac)
-{
-    QFile file(stateFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    for (const QJsonValue& device : QJsonDocument::fromJson(file.readAll())["devices"].toArray())
-        if (device["mac"].toString() == mac)
-            return device.toObject();
-    return {};
-}
-
 struct Model
 {
     const char* name;

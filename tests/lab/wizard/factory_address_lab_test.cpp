@@ -36,17 +36,6 @@ QString batchFile(const QString& address)
     return QJsonDocument(QJsonObject{{"adminPassword", "kestrel"}, {"devices", devices}}).toJson();
 }
 
-QString dateOf(const QString& stateFile, const QString& mac)
-{
-    QFile file(stateFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    for (const QJsonValue& device : QJsonDocument::fromJson(file.readAll())["devices"].toArray())
-        if (device["mac"].toString() == mac)
-            return device["dateTime"].toString();
-    return {};
-}
-
 TEST(FactoryAddressLab, EveryServerOfTheBatchIsListedAndSetUpByItsOwnMac)
 {
     LAB_SKIP_UNLESS_AVAILABLE();
@@ -87,7 +76,8 @@ TEST(FactoryAddressLab, EveryServerOfTheBatchIsListedAndSetUpByItsOwnMac)
         wizard.press(kOk);
         ASSERT_EQ(wizard.waitDialog(0), 0);
         ASSERT_TRUE(waitFor([&] {
-            return dateOf(state, kMacs[row]).startsWith(QString("2026-01-%1").arg(days[row]));
+            return deviceState(state, kMacs[row])["dateTime"].toString().startsWith(
+                QString("2026-01-%1").arg(days[row]));
         })) << "row "
             << row;
     }

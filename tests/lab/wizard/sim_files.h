@@ -4,12 +4,13 @@
 
 // harrier-sim's files as the lab tests use them: a device file with a storage server, a gateway
 // and a server that never writes, on the addresses a lab host was given; the requests its log
-// shows for one server.
+// shows for one server; one device as its state file keeps it.
 #pragma once
 
 #include "lab_segment.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
@@ -56,6 +57,18 @@ struct Request
 inline std::ostream& operator<<(std::ostream& out, const Request& r)
 {
     return out << r.type.toStdString() << ' ' << r.sequence;
+}
+
+// One device from the simulator's state file, by hardware address; empty when not there.
+inline QJsonObject deviceState(const QString& stateFile, const QString& mac)
+{
+    QFile file(stateFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QJsonValue& device : QJsonDocument::fromJson(file.readAll())["devices"].toArray())
+        if (device["mac"].toString() == mac)
+            return device.toObject();
+    return {};
 }
 
 // The requests the simulator received for one hardware address, in order.

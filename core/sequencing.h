@@ -5,8 +5,8 @@
 // Addressing a request to the selected server and pairing its replies with it.
 #pragma once
 
+#include "core/server_entry.h"
 #include "protocol/message.h"
-#include "server_entry.h"
 
 #include <cstdint>
 #include <optional>

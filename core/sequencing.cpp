@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Request numbering and reply acceptance.
-#include "sequencing.h"
+#include "core/sequencing.h"
 
 #include <cstring>
 

@@ -3,12 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Details rows.
-#include "details_rows.h"
+#include "core/details_rows.h"
 
+#include "core/server_name.h"
 #include "protocol/message.h"
 #include "protocol/value_codec.h"
 #include "res/resource_ids.h"
-#include "server_name.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ public:
         const auto mode = FindByte(m_reply, m_length, TAG_IP_MODE);
         DetailsRow row{label, {}, 0};
         if (mode)
-            row.valueString = *mode != 0 ? IDS_ENABLED : IDS_DISABLED;
+            row.valueString = *mode != STORAGE_REPLY_FIXED ? IDS_ENABLED : IDS_DISABLED;
         m_rows.push_back(row);
     }
 
@@ -76,16 +76,16 @@ public:
         DetailsRow row{label, {}, 0};
         if (mode) {
             switch (*mode) {
-            case 1:
+            case MODE_DHCP:
                 row.value = "DHCP";
                 break;
-            case 2:
+            case MODE_FIXED:
                 row.valueString = IDS_STATIC;
                 break;
-            case 3:
+            case MODE_PPPOE:
                 row.value = "PPPoE";
                 break;
-            case 4:
+            case MODE_PPTP:
                 row.value = "PPTP";
                 break;
             default:

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Server-name rule.
-#include "server_name.h"
+#include "core/server_name.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Discovery reply texts.
-#include "discovery_reply.h"
+#include "core/discovery_reply.h"
 
 #include <algorithm>
 

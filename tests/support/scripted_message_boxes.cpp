@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The test stand-in for message boxes.
-#include "platform/scripted_message_boxes.h"
+#include "support/scripted_message_boxes.h"
 
 #include "platform/command_ids.h"
 

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Clock field reading and normalisation.
-#include "clock_fields.h"
+#include "core/clock_fields.h"
 
 #include <cstdio>
 #include <limits>

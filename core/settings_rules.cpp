@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/settings_rules.h"
+
+#include "core/clock_fields.h"
+#include "core/server_name.h"
+#include "protocol/message.h"
+#include "res/resource_ids.h"
+
+const std::array<ClockRule, 6> kClockRules = {{
+    // The year has four characters on the wire: a longer one would arrive cut, so it is
+    // refused like any other year out of range.
+    {&SystemSettings::year, 0, kMaxYear, IDS_INVALID_YEAR, true, true},
+    {&SystemSettings::month, 1, 12, IDS_INVALID_MONTH, false, true},
+    {&SystemSettings::day, 1, 31, IDS_INVALID_DAY, false, true},
+    {&SystemSettings::hour, 0, 23, IDS_INVALID_HOUR, false, true},
+    {&SystemSettings::minute, 0, 59, IDS_INVALID_MINUTE, false, true},
+    {&SystemSettings::second, 0, 59, IDS_INVALID_SECOND, false, false},
+}};
+
+std::optional<std::string> NormaliseClockField(const ClockRule& rule, std::string_view text)
+{
+    const long long value = ReadClockNumber(text);
+    if (value < rule.lowest || value > rule.highest)
+        return std::nullopt;
+    return rule.isYear ? FormatYear(value) : FormatTwoDigits(value);
+}
+
+int CheckServerName(std::string_view name, int codePage)
+{
+    return IsValidServerName(name, codePage) ? 0 : IDS_INVALID_SERVER_NAME;
+}
+
+int CheckNetwork(std::uint32_t address, std::uint32_t mask)
+{
+    return address == 0 || mask == 0 ? IDS_ADDRESS_REQUIRED : 0;
+}
+
+int CheckWanSide(const GatewaySettings& settings)
+{
+    switch (settings.wanMode) {
+    case MODE_FIXED:
+        return CheckNetwork(settings.wanAddress, settings.wanNetmask);
+    case MODE_PPPOE:
+        // A password may be empty; a user name of spaces is a name.
+        return settings.pppoeUser.empty() ? IDS_NULL_USER_NAME : 0;
+    case MODE_PPTP:
+        if (settings.pptpServer == 0)
+            return IDS_ADDRESS_REQUIRED;
+        return settings.pptpUser.empty() ? IDS_NULL_USER_NAME : 0;
+    default:
+        return 0;
+    }
+}
+
+int CheckDhcpRange(const GatewaySettings& settings)
+{
+    if (settings.dhcpServerEnabled != DHCPD_ON)
+        return 0;
+    return settings.dhcpStart == 0 || settings.dhcpEnd == 0 ? IDS_ADDRESS_REQUIRED : 0;
+}
+
+bool ClockChanged(const SystemSettings& edited, const SystemSettings& received)
+{
+    for (const ClockRule& rule : kClockRules) {
+        if (rule.countsAsChange && edited.*rule.field != received.*rule.field)
+            return true;
+    }
+    return false;
+}
+
+bool DhcpServerChanged(const GatewaySettings& edited, const GatewaySettings& received)
+{
+    if (edited.dhcpServerEnabled != received.dhcpServerEnabled)
+        return true;
+    return edited.dhcpServerEnabled == DHCPD_ON &&
+           (edited.dhcpStart != received.dhcpStart || edited.dhcpEnd != received.dhcpEnd);
+}
+
+bool StorageConfigChanged(const StorageSettings& edited, const StorageSettings& received)
+{
+    return edited.ipMode != received.ipMode || edited.ipAddress != received.ipAddress ||
+           edited.subnetMask != received.subnetMask || edited.gateway != received.gateway ||
+           edited.system.name != received.system.name;
+}
+
+bool GatewayConfigChanged(const GatewaySettings& edited, const GatewaySettings& received)
+{
+    const GatewaySettings& was = received;
+    const bool credentialsChanged =
+        (edited.wanMode == MODE_PPPOE &&
+         (edited.pppoeUser != was.pppoeUser || edited.pppoePassword != was.pppoePassword)) ||
+        (edited.wanMode == MODE_PPTP &&
+         (edited.pptpUser != was.pptpUser || edited.pptpPassword != was.pptpPassword));
+    return edited.wanMode != was.wanMode || edited.wanAddress != was.wanAddress ||
+           edited.wanNetmask != was.wanNetmask || edited.wanGateway != was.wanGateway ||
+           edited.pptpServer != was.pptpServer || edited.lanAddress != was.lanAddress ||
+           edited.lanNetmask != was.lanNetmask || edited.lanGateway != was.lanGateway ||
+           credentialsChanged || edited.system.name != was.system.name;
+}
+
+namespace {
+
+constexpr SettingsField kClockFields[] = {SettingsField::Year,   SettingsField::Month,
+                                          SettingsField::Day,    SettingsField::Hour,
+                                          SettingsField::Minute, SettingsField::Second};
+
+SettingsVerdict refused(int message, SettingsField field, int limit = 0)
+{
+    SettingsVerdict verdict;
+    verdict.message = message;
+    verdict.field = field;
+    verdict.limit = limit;
+    return verdict;
+}
+
+// The name rule, the byte limits, then the clock fields normalised in place.
+SettingsVerdict judgeSystem(SystemSettings& edited, int codePage)
+{
+    if (const int message = CheckServerName(edited.name, codePage))
+        return refused(message, SettingsField::Name);
+    if (edited.name.size() > static_cast<std::size_t>(kServerNameBytes))
+        return refused(IDS_FIELD_TOO_LONG, SettingsField::Name, kServerNameBytes);
+    return {};
+}
+
+SettingsVerdict judgeClock(SystemSettings& edited)
+{
+    for (std::size_t i = 0; i < kClockRules.size(); ++i) {
+        const ClockRule& rule = kClockRules[i];
+        const auto normal = NormaliseClockField(rule, edited.*rule.field);
+        if (!normal)
+            return refused(rule.message, kClockFields[i]);
+        edited.*rule.field = *normal;
+    }
+    return {};
+}
+
+} // namespace
+
+SettingsVerdict JudgeStorageSettings(StorageSettings& edited, const StorageSettings& received,
+                                     int codePage)
+{
+    SettingsVerdict verdict = judgeSystem(edited.system, codePage);
+    if (verdict.message == 0)
+        verdict = judgeClock(edited.system);
+    if (verdict.message == 0 && edited.ipMode == MODE_FIXED) {
+        if (const int message = CheckNetwork(edited.ipAddress, edited.subnetMask))
+            verdict = refused(message, SettingsField::Address);
+    }
+    if (verdict.message != 0)
+        return verdict;
+    verdict.configChanged = StorageConfigChanged(edited, received);
+    verdict.writeWithoutRestart = ClockChanged(edited.system, received.system);
+    return verdict;
+}
+
+SettingsVerdict JudgeGatewaySettings(GatewaySettings& edited, const GatewaySettings& received,
+                                     int codePage)
+{
+    SettingsVerdict verdict = judgeSystem(edited.system, codePage);
+    if (verdict.message != 0)
+        return verdict;
+    // The dialog reads its texts in this order, each against its field's limit.
+    const struct
+    {
+        const std::string& text;
+        int limit;
+        SettingsField field;
+    } kTexts[] = {{edited.pppoeUser, kUserNameBytes, SettingsField::WanUser},
+                  {edited.pppoePassword, kPasswordBytes, SettingsField::WanPassword},
+                  {edited.pptpUser, kUserNameBytes, SettingsField::WanUser},
+                  {edited.pptpPassword, kPasswordBytes, SettingsField::WanPassword}};
+    for (const auto& text : kTexts) {
+        if (text.text.size() > static_cast<std::size_t>(text.limit))
+            return refused(IDS_FIELD_TOO_LONG, text.field, text.limit);
+    }
+    verdict = judgeClock(edited.system);
+    if (verdict.message != 0)
+        return verdict;
+    if (const int message = CheckWanSide(edited)) {
+        const bool pptpServer = edited.wanMode == MODE_PPTP && message == IDS_ADDRESS_REQUIRED;
+        return refused(message, pptpServer                      ? SettingsField::PptpServer
+                                : message == IDS_NULL_USER_NAME ? SettingsField::WanUser
+                                                                : SettingsField::Address);
+    }
+    if (const int message = CheckNetwork(edited.lanAddress, edited.lanNetmask))
+        return refused(message, SettingsField::LanAddress);
+    if (const int message = CheckDhcpRange(edited))
+        return refused(message, SettingsField::DhcpRange);
+    verdict.configChanged = GatewayConfigChanged(edited, received);
+    verdict.writeWithoutRestart =
+        ClockChanged(edited.system, received.system) || DhcpServerChanged(edited, received);
+    return verdict;
+}
