@@ -8,13 +8,13 @@
 #pragma once
 
 #include "core/sequencing.h"
+#include "core/server_list.h"
 #include "firewall_hint.h"
 #include "help_launcher.h"
 #include "platform/dialog.h"
 #include "protocol/device_transport.h"
 #include "protocol/received_datagram.h"
 #include "protocol/request_builder.h"
-#include "server_list.h"
 
 #include <functional>
 #include <map>

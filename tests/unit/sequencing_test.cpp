@@ -4,7 +4,7 @@
 
 // Request numbering and reply acceptance for the selected server.
 #include "core/sequencing.h"
-#include "ui/server_list.h"
+#include "core/server_list.h"
 
 #include <gtest/gtest.h>
 
@@ -226,8 +226,7 @@ TEST(ServerList, KeyedByAddressAndMac)
         {0xC0A8000A, macB, true},  // the second of the batch, same address
         {0xC0A8000A, macA, false}, // the first again (its reply on another interface)
         {0x00000000, macA, true},  // the first again, but without an address yet
-        {0x00000000, macA, false},
-        {0xC0A8000B, macB, true},
+        {0x00000000, macA, false}, {0xC0A8000B, macB, true},
     };
     ServerList list;
     int rows = 0;

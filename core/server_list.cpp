@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The server list.
-#include "server_list.h"
+#include "core/server_list.h"
 
 #include <cstring>
 

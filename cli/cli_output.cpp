@@ -1,0 +1,295 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Formatting the results for people and for scripts.
+#include "cli/cli_output.h"
+
+#include "core/details_rows.h"
+#include "platform/wire_code_page.h"
+#include "protocol/message.h"
+#include "protocol/value_codec.h"
+#include "res/resource_ids.h"
+#include "res/string_table.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+QString english(int number)
+{
+    const char* text = EnglishString(number);
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+QString dotted(std::uint32_t address)
+{
+    return QString::fromStdString(FormatIPv4(address));
+}
+
+// The connection type's name in JSON; a type outside the four keeps its number.
+QJsonValue connectionType(std::uint8_t mode)
+{
+    switch (mode) {
+    case MODE_DHCP:
+        return QStringLiteral("dhcp");
+    case MODE_FIXED:
+        return QStringLiteral("fixed");
+    case MODE_PPPOE:
+        return QStringLiteral("pppoe");
+    case MODE_PPTP:
+        return QStringLiteral("pptp");
+    default:
+        return int(mode);
+    }
+}
+
+QString connectionTypeText(std::uint8_t mode)
+{
+    switch (mode) {
+    case MODE_DHCP:
+        return QStringLiteral("DHCP");
+    case MODE_FIXED:
+        return english(IDS_STATIC);
+    case MODE_PPPOE:
+        return QStringLiteral("PPPoE");
+    case MODE_PPTP:
+        return QStringLiteral("PPTP");
+    default:
+        return QString::number(mode);
+    }
+}
+
+QString enabledText(bool enabled)
+{
+    return english(enabled ? IDS_ENABLED : IDS_DISABLED);
+}
+
+QString dateText(const SystemSettings& system)
+{
+    return QString::fromLatin1(system.month + '/' + system.day + '/' + system.year);
+}
+
+QString timeText(const SystemSettings& system)
+{
+    return QString::fromLatin1(system.hour + ':' + system.minute + ':' + system.second);
+}
+
+// Reads the optional fields of a details reply into JSON values, null when absent.
+class DetailsReader
+{
+public:
+    DetailsReader(const std::uint8_t* reply, int length, const WireCodePage& codePage)
+        : m_reply(reply), m_length(length), m_codePage(codePage)
+    {
+    }
+
+    QJsonValue text(std::uint8_t tag) const
+    {
+        const auto found = FindText(m_reply, m_length, tag);
+        return found ? QJsonValue(m_codePage.Decode(*found)) : QJsonValue();
+    }
+    QJsonValue address(std::uint8_t tag) const
+    {
+        const auto found = FindIPv4(m_reply, m_length, tag);
+        return found ? QJsonValue(dotted(*found)) : QJsonValue();
+    }
+    QJsonValue mac(std::uint8_t tag) const
+    {
+        const auto found = FindMac(m_reply, m_length, tag);
+        return found ? QJsonValue(FormatMacColons(found->data())) : QJsonValue();
+    }
+    QJsonValue connection(std::uint8_t tag) const
+    {
+        const auto found = FindByte(m_reply, m_length, tag);
+        return found ? connectionType(*found) : QJsonValue();
+    }
+    QJsonValue dhcp() const
+    {
+        const auto found = FindByte(m_reply, m_length, TAG_IP_MODE);
+        return found ? QJsonValue(*found != STORAGE_REPLY_FIXED) : QJsonValue();
+    }
+    QJsonValue version() const
+    {
+        const auto found = FindVersion(m_reply, m_length);
+        return found ? QJsonValue(QString::fromStdString(*found)) : QJsonValue();
+    }
+
+private:
+    const std::uint8_t* m_reply;
+    int m_length;
+    const WireCodePage& m_codePage;
+};
+
+struct Line
+{
+    QString label;
+    QString value;
+};
+
+QString labelled(std::initializer_list<Line> lines)
+{
+    QString text;
+    for (const Line& line : lines)
+        text += line.label + QStringLiteral(": ") + line.value + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace
+
+QString FormatMacColons(const std::uint8_t* mac)
+{
+    return QString::fromStdString(FormatMac(mac)).replace(QLatin1Char('-'), QLatin1Char(':'));
+}
+
+QString DiscoverTable(const std::vector<FoundServer>& servers)
+{
+    std::vector<QStringList> rows = {{QStringLiteral("NAME"), QStringLiteral("ADDRESS"),
+                                      QStringLiteral("WORKGROUP"), QStringLiteral("MAC"),
+                                      QStringLiteral("INTERFACE")}};
+    for (const FoundServer& server : servers)
+        rows.push_back({server.name, dotted(server.address), server.workgroup,
+                        FormatMacColons(server.mac.data()), server.interfaceName});
+    std::vector<qsizetype> widths(rows.front().size(), 0);
+    for (const QStringList& row : rows) {
+        for (qsizetype column = 0; column < row.size(); ++column)
+            widths[std::size_t(column)] = std::max(widths[std::size_t(column)], row[column].size());
+    }
+    QString table;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            const bool last = column + 1 == row.size();
+            line += last ? row[column] : row[column].leftJustified(widths[std::size_t(column)] + 2);
+        }
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        table += line + QLatin1Char('\n');
+    }
+    return table;
+}
+
+QJsonObject DiscoverJson(const FoundServer& server)
+{
+    return {{QStringLiteral("name"), server.name},
+            {QStringLiteral("address"), dotted(server.address)},
+            {QStringLiteral("workgroup"), server.workgroup},
+            {QStringLiteral("mac"), FormatMacColons(server.mac.data())},
+            {QStringLiteral("interface"), server.interfaceName}};
+}
+
+QString DetailsText(const std::uint8_t* reply, int length, const WireCodePage& codePage)
+{
+    QString text;
+    for (const DetailsRow& row : BuildDetailsRows(reply, length, codePage.windowsNumber())) {
+        if (row.label == 0)
+            text += QLatin1Char('\n');
+        else if (row.label == IDS_WAN_SETTINGS || row.label == IDS_LAN_SETTINGS)
+            text += english(row.label) + QLatin1Char('\n');
+        else
+            text += english(row.label) + QStringLiteral(": ") +
+                    (row.valueString ? english(row.valueString) : codePage.Decode(row.value)) +
+                    QLatin1Char('\n');
+    }
+    return text;
+}
+
+QJsonObject DetailsJson(const std::uint8_t* reply, int length, const WireCodePage& codePage)
+{
+    const DetailsReader read(reply, length, codePage);
+    QJsonObject object{{QStringLiteral("name"), read.text(TAG_NAME)},
+                       {QStringLiteral("workgroup"), read.text(TAG_WORKGROUP)},
+                       {QStringLiteral("version"), read.version()}};
+    if (!HasTag(reply, length, TAG_GATEWAY_MODEL)) {
+        object.insert(QStringLiteral("kind"), QStringLiteral("storage"));
+        object.insert(QStringLiteral("mac"), read.mac(TAG_MAC));
+        object.insert(QStringLiteral("dhcp"), read.dhcp());
+        object.insert(QStringLiteral("address"), read.address(TAG_IP));
+        object.insert(QStringLiteral("netmask"), read.address(TAG_NETMASK));
+        object.insert(QStringLiteral("gateway"), read.address(TAG_GATEWAY));
+        return object;
+    }
+    object.insert(QStringLiteral("kind"), QStringLiteral("gateway"));
+    object.insert(QStringLiteral("wan_mac"), read.mac(TAG_MAC));
+    object.insert(QStringLiteral("wan_connection_type"), read.connection(TAG_IP_MODE));
+    object.insert(QStringLiteral("wan_address"), read.address(TAG_IP));
+    object.insert(QStringLiteral("wan_netmask"), read.address(TAG_NETMASK));
+    object.insert(QStringLiteral("wan_gateway"), read.address(TAG_GATEWAY));
+    object.insert(QStringLiteral("lan_mac"), read.mac(TAG_LAN_MAC));
+    object.insert(QStringLiteral("lan_connection_type"), read.connection(TAG_LAN_IP_MODE));
+    object.insert(QStringLiteral("lan_address"), read.address(TAG_LAN_IP));
+    object.insert(QStringLiteral("lan_netmask"), read.address(TAG_LAN_NETMASK));
+    object.insert(QStringLiteral("lan_gateway"), read.address(TAG_LAN_GATEWAY));
+    return object;
+}
+
+QString SettingsText(const StorageSettings& settings, const WireCodePage& codePage)
+{
+    return labelled({{english(IDS_SERVER_NAME), codePage.Decode(settings.system.name)},
+                     {QStringLiteral("Date"), dateText(settings.system)},
+                     {QStringLiteral("Time"), timeText(settings.system)},
+                     {english(IDS_DHCP), enabledText(settings.ipMode == MODE_DHCP)},
+                     {english(IDS_IP_ADDRESS), dotted(settings.ipAddress)},
+                     {english(IDS_SUBNET_MASK), dotted(settings.subnetMask)},
+                     {english(IDS_GATEWAY), dotted(settings.gateway)}});
+}
+
+QString SettingsText(const GatewaySettings& settings, const WireCodePage& codePage)
+{
+    return labelled(
+        {{english(IDS_SERVER_NAME), codePage.Decode(settings.system.name)},
+         {QStringLiteral("Date"), dateText(settings.system)},
+         {QStringLiteral("Time"), timeText(settings.system)},
+         {QStringLiteral("WAN Connection Type"), connectionTypeText(settings.wanMode)},
+         {QStringLiteral("WAN IP Address"), dotted(settings.wanAddress)},
+         {QStringLiteral("WAN Subnet Mask"), dotted(settings.wanNetmask)},
+         {QStringLiteral("WAN Gateway"), dotted(settings.wanGateway)},
+         {QStringLiteral("PPPoE User"), codePage.Decode(settings.pppoeUser)},
+         {QStringLiteral("PPTP Server"), dotted(settings.pptpServer)},
+         {QStringLiteral("PPTP User"), codePage.Decode(settings.pptpUser)},
+         {QStringLiteral("LAN IP Address"), dotted(settings.lanAddress)},
+         {QStringLiteral("LAN Subnet Mask"), dotted(settings.lanNetmask)},
+         {QStringLiteral("LAN Gateway"), dotted(settings.lanGateway)},
+         {QStringLiteral("DHCP Server"), enabledText(settings.dhcpServerEnabled != DHCPD_OFF)},
+         {QStringLiteral("DHCP Start"), dotted(settings.dhcpStart)},
+         {QStringLiteral("DHCP End"), dotted(settings.dhcpEnd)}});
+}
+
+QJsonObject SettingsJson(const StorageSettings& settings, const WireCodePage& codePage)
+{
+    return {{QStringLiteral("kind"), QStringLiteral("storage")},
+            {QStringLiteral("name"), codePage.Decode(settings.system.name)},
+            {QStringLiteral("date"), dateText(settings.system)},
+            {QStringLiteral("time"), timeText(settings.system)},
+            {QStringLiteral("dhcp"), settings.ipMode == MODE_DHCP},
+            {QStringLiteral("address"), dotted(settings.ipAddress)},
+            {QStringLiteral("netmask"), dotted(settings.subnetMask)},
+            {QStringLiteral("gateway"), dotted(settings.gateway)}};
+}
+
+QJsonObject SettingsJson(const GatewaySettings& settings, const WireCodePage& codePage)
+{
+    return {{QStringLiteral("kind"), QStringLiteral("gateway")},
+            {QStringLiteral("name"), codePage.Decode(settings.system.name)},
+            {QStringLiteral("date"), dateText(settings.system)},
+            {QStringLiteral("time"), timeText(settings.system)},
+            {QStringLiteral("wan"), connectionType(settings.wanMode)},
+            {QStringLiteral("wan_address"), dotted(settings.wanAddress)},
+            {QStringLiteral("wan_netmask"), dotted(settings.wanNetmask)},
+            {QStringLiteral("wan_gateway"), dotted(settings.wanGateway)},
+            {QStringLiteral("pppoe_user"), codePage.Decode(settings.pppoeUser)},
+            {QStringLiteral("pptp_server"), dotted(settings.pptpServer)},
+            {QStringLiteral("pptp_user"), codePage.Decode(settings.pptpUser)},
+            {QStringLiteral("lan_address"), dotted(settings.lanAddress)},
+            {QStringLiteral("lan_netmask"), dotted(settings.lanNetmask)},
+            {QStringLiteral("lan_gateway"), dotted(settings.lanGateway)},
+            {QStringLiteral("dhcp_server"), settings.dhcpServerEnabled != DHCPD_OFF},
+            {QStringLiteral("dhcp_start"), dotted(settings.dhcpStart)},
+            {QStringLiteral("dhcp_end"), dotted(settings.dhcpEnd)}};
+}
+
+QString JsonLine(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) +
+           QLatin1Char('\n');
+}

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What harrier-cli prints: the discovery table, details and settings, as text or JSON.
+#pragma once
+
+#include "cli/server_match.h"
+#include "core/settings.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class WireCodePage;
+
+// "00:11:22:33:44:55", upper case.
+QString FormatMacColons(const std::uint8_t* mac);
+
+// A header line and one line per server, columns padded with spaces.
+QString DiscoverTable(const std::vector<FoundServer>& servers);
+QJsonObject DiscoverJson(const FoundServer& server);
+
+// A details reply (header included) as "Label: value" lines, or as one object.
+QString DetailsText(const std::uint8_t* reply, int length, const WireCodePage& codePage);
+QJsonObject DetailsJson(const std::uint8_t* reply, int length, const WireCodePage& codePage);
+
+// Settings as read; passwords never appear.
+QString SettingsText(const StorageSettings& settings, const WireCodePage& codePage);
+QString SettingsText(const GatewaySettings& settings, const WireCodePage& codePage);
+QJsonObject SettingsJson(const StorageSettings& settings, const WireCodePage& codePage);
+QJsonObject SettingsJson(const GatewaySettings& settings, const WireCodePage& codePage);
+
+// One compact line, keys sorted, with its line end.
+QString JsonLine(const QJsonObject& object);

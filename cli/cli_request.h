@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The command line of harrier-cli as plain values, checked before anything is sent.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+enum class CliCommand { None, Discover, Details, Get, Set };
+enum class RestartChoice { Ask, Yes, No };
+
+// A clock value as typed: the texts go to the rules, which normalise and judge them.
+struct ClockTexts
+{
+    QString first;  // month or hour
+    QString second; // day or minute
+    QString third;  // year or second
+};
+
+struct CliRequest
+{
+    CliCommand command = CliCommand::None;
+    bool help = false;
+    bool version = false;
+    QString server;
+    int waitMs = 3000;
+    bool json = false;
+    bool verbose = false;
+    QString codePage;
+    QString user = QStringLiteral("Administrator");
+    QString passwordFile; // empty: none; "-": standard input
+
+    std::optional<QString> name;
+    std::optional<ClockTexts> date; // month, day, year
+    std::optional<ClockTexts> time; // hour, minute, second
+    bool syncClock = false;
+    bool dhcp = false;
+    std::optional<std::uint32_t> ip; // addresses in host order
+    std::optional<std::uint32_t> netmask;
+    std::optional<std::uint32_t> gateway;
+
+    std::optional<std::uint8_t> wan; // MODE_*
+    std::optional<QString> pppoeUser;
+    QString pppoePasswordFile;
+    std::optional<std::uint32_t> pptpServer;
+    std::optional<QString> pptpUser;
+    QString pptpPasswordFile;
+    std::optional<std::uint32_t> lanIp;
+    std::optional<std::uint32_t> lanNetmask;
+    std::optional<std::uint32_t> lanGateway;
+    std::optional<std::uint8_t> dhcpServer; // DHCPD_ON or DHCPD_OFF
+    std::optional<std::uint32_t> dhcpStart;
+    std::optional<std::uint32_t> dhcpEnd;
+
+    RestartChoice restart = RestartChoice::Ask;
+
+    // Every option given, as "--name", in command-line order.
+    QStringList given;
+};
+
+// Whether the options touch a setting whose change needs the restart question; date, time
+// and the DHCP server are written without it.
+bool MayNeedRestart(const CliRequest& request);
+
+struct CliParse
+{
+    CliRequest request;
+    // Empty when the command line is usable; else one line that names the option.
+    QString error;
+};
+
+// `arguments` without the program's name.
+CliParse ParseCliArguments(const QStringList& arguments);
+
+// "10.70.1.10" -> host order; four decimal numbers 0 to 255 and nothing else.
+std::optional<std::uint32_t> ParseDottedAddress(const QString& text);
+
+// The first option given that only gateways have, or empty.
+QString FirstGatewayOnlyOption(const CliRequest& request);
+
+// The text of --help.
+QString CliUsage();

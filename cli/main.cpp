@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// harrier-cli: the wizard's discovery, details and settings from the command line, for
+// scripts and for computers without a desktop.
+#include "cli/cli_request.h"
+#include "cli/cli_session.h"
+#include "cli/secret_file.h"
+#include "cli/settings_edit.h"
+#include "platform/language.h"
+#include "platform/wire_code_page.h"
+#include "protocol/device_socket.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+const char* const kPasswordVariable = "HARRIER_PASSWORD";
+const char* const kRequestWaitVariable = "HARRIER_CLI_TEST_REQUEST_WAIT_MS";
+const char* const kWriteWaitVariable = "HARRIER_CLI_TEST_WRITE_WAIT_MS";
+
+int usageError(const QString& message)
+{
+    std::fprintf(stderr, "harrier-cli: %s\nTry 'harrier-cli --help'.\n",
+                 message.toUtf8().constData());
+    return kUsageError;
+}
+
+// A wait from the environment for the tests, in milliseconds; `fallback` when unset or unusable.
+int waitFromEnvironment(const char* variable, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(variable, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// The controlling terminal, where the restart question is asked even when standard input and
+// output are redirected.
+class Terminal
+{
+public:
+    Terminal() : m_file(std::fopen("/dev/tty", "r+")) {}
+    ~Terminal()
+    {
+        if (m_file)
+            std::fclose(m_file);
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    bool isOpen() const { return m_file != nullptr; }
+
+    bool askYes(const char* question)
+    {
+        std::fprintf(m_file, "%s [y/N] ", question);
+        std::fflush(m_file);
+        char answer[64] = {};
+        if (!std::fgets(answer, sizeof answer, m_file))
+            return false;
+        return answer[0] == 'y' || answer[0] == 'Y';
+    }
+
+private:
+    std::FILE* m_file;
+};
+
+// Reads the file an option names into `secret`; false after telling why.
+bool readSecret(const QString& option, const QString& path, std::string& secret)
+{
+    QString error;
+    const auto read = ReadSecretFile(path, stdin, error);
+    if (!read) {
+        usageError(QStringLiteral("%1: %2").arg(option, error));
+        return false;
+    }
+    secret = *read;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("harrier-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HARRIER_VERSION));
+
+    const CliParse parse = ParseCliArguments(QCoreApplication::arguments().mid(1));
+    const CliRequest& request = parse.request;
+    if (request.help) {
+        std::fputs(CliUsage().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (request.version) {
+        std::printf("harrier-cli %s\n", HARRIER_VERSION);
+        return 0;
+    }
+    if (!parse.error.isEmpty())
+        return usageError(parse.error);
+    // Standard error carries the program's own messages only; --verbose shows the exchange.
+    QLoggingCategory::setFilterRules(QStringLiteral("harrier.*=false"));
+
+    const Language language = ChooseLanguage(LocaleSettingsFromEnvironment());
+    const WireCodePageChoice wire = ResolveWireCodePage(
+        request.codePage.toStdString(), qEnvironmentVariable(kCodePageVariable).toStdString(),
+        InfoOf(language).codePage);
+    if (wire.optionUnknown || !wire.page)
+        return usageError(
+            QStringLiteral("--codepage: %1").arg(QString::fromStdString(wire.message)));
+    if (!wire.message.empty())
+        std::fprintf(stderr, "harrier-cli: warning: %s\n", wire.message.c_str());
+
+    CliSecrets secrets;
+    if (!request.passwordFile.isEmpty()) {
+        if (!readSecret(QStringLiteral("--password-file"), request.passwordFile,
+                        secrets.adminPassword))
+            return kUsageError;
+    } else {
+        secrets.adminPassword = qgetenv(kPasswordVariable).toStdString();
+    }
+    const struct
+    {
+        const char* option;
+        const QString& path;
+        std::optional<std::string>& secret;
+    } optional[] = {{"--pppoe-password-file", request.pppoePasswordFile, secrets.pppoePassword},
+                    {"--pptp-password-file", request.pptpPasswordFile, secrets.pptpPassword}};
+    for (const auto& file : optional) {
+        if (file.path.isEmpty())
+            continue;
+        std::string secret;
+        if (!readSecret(QLatin1String(file.option), file.path, secret))
+            return kUsageError;
+        file.secret = secret;
+    }
+
+    // Asked before anything is sent: a script without a terminal must say what it wants.
+    Terminal terminal;
+    if (request.command == CliCommand::Set && request.restart == RestartChoice::Ask &&
+        MayNeedRestart(request) && !terminal.isOpen())
+        return usageError(
+            QStringLiteral("--restart: ask needs a terminal; give --restart yes or --restart no"));
+
+    const CliWaits waits{waitFromEnvironment(kRequestWaitVariable, CliWaits{}.requestMs),
+                         waitFromEnvironment(kWriteWaitVariable, CliWaits{}.writeMs)};
+    CDeviceSocket socket;
+    CliSession session(socket, request, secrets, *wire.page, waits,
+                       [&terminal] { return terminal.askYes("Restart the server now?"); });
+    QTimer::singleShot(0, &session, [&session] { session.start(); });
+    return QCoreApplication::exec();
+}

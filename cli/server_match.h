@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The servers a discovery found, as shown, and which of them the SERVER argument names.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct FoundServer
+{
+    std::uint32_t address = 0; // host order
+    std::array<std::uint8_t, 6> mac = {};
+    QString name;
+    QString workgroup;
+    QString interfaceName;
+};
+
+// "00:11:22:33:44:55" or "00-11-22-33-44-55", any case.
+std::optional<std::array<std::uint8_t, 6>> ParseMacText(const QString& text);
+
+// The rows of `servers` that `text` names: by mac, else by dotted address, else by name
+// (ASCII letters in any case). Several rows mean the choice is not the program's to make.
+std::vector<int> MatchServers(const std::vector<FoundServer>& servers, const QString& text);

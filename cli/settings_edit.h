@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The set command's options laid over the settings a server reported, and its refusals
+// worded for the command line.
+#pragma once
+
+#include "cli/cli_request.h"
+#include "core/settings.h"
+#include "core/settings_rules.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class WireCodePage;
+
+// Passwords read from files, as UTF-8 bytes; nothing where no option named a file.
+struct CliSecrets
+{
+    std::string adminPassword;
+    std::optional<std::string> pppoePassword;
+    std::optional<std::string> pptpPassword;
+};
+
+// Texts go to the wire code page. `now` stands for the computer's clock with --sync-clock.
+void ApplyOptions(StorageSettings& settings, const CliRequest& request,
+                  const WireCodePage& codePage, const QDateTime& now);
+void ApplyOptions(GatewaySettings& settings, const CliRequest& request, const CliSecrets& secrets,
+                  const WireCodePage& codePage, const QDateTime& now);
+
+// The computer's date and time as the clock texts, for --sync-clock.
+void StampClock(SystemSettings& system, const QDateTime& now);
+
+// "--name: <message>" for a refused verdict; `settings` tells which user or password field of
+// a gateway was meant. Storage servers pass nothing.
+QString RefusalText(const SettingsVerdict& verdict, const GatewaySettings* settings);
