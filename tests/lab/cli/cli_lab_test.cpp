@@ -1,0 +1,354 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// harrier-cli against harrier-sim on a lab segment: what each command prints and how it ends,
+// and what reached the servers, read from the simulator's log and state.
+#include "cli_devices.h"
+#include "cli_lab.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// discover
+
+TEST(CliLab, DiscoverListsEveryServerOnceAsTableAndJson)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    CliLab lab(kDevices);
+    ASSERT_TRUE(lab.ok()) << lab.error();
+
+    QSet<QString> expected;
+    for (int i = 0; i < int(kDevices.size()); ++i) {
+        const QString mac = printedMac(i);
+        expected << QStringList{lab.state(QString(mac).replace(':', '-'))["name"].toString(),
+                                lab.deviceAddress(i), "", mac, "eth0"}
+                        .join(' ');
+    }
+    const auto workgroupOf = [&](const QString& mac) {
+        return lab.state(QString(mac).replace(':', '-'))["workgroup"].toString();
+    };
+
+    const CliResult table = lab.run(QStringList{"discover"} + kWait);
+    ASSERT_EQ(table.exitCode, 0) << table;
+    QStringList lines = outputLines(table.out);
+    ASSERT_FALSE(lines.isEmpty()) << table;
+    EXPECT_EQ(lines.takeFirst().split(' ', Qt::SkipEmptyParts),
+              QStringList({"NAME", "ADDRESS", "WORKGROUP", "MAC", "INTERFACE"}));
+    QSet<QString> rows;
+    for (const QString& line : lines) {
+        QStringList fields = line.split(' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(fields.size(), 5) << line.toStdString();
+        EXPECT_EQ(fields[2], workgroupOf(fields[3])) << line.toStdString();
+        fields[2] = "";
+        rows << fields.join(' ');
+    }
+    EXPECT_EQ(lines.size(), int(kDevices.size())) << table;
+    EXPECT_EQ(rows, expected) << table;
+    ASSERT_TRUE(lab.settle());
+    const std::vector<LoggedRequest> sent = lab.requests();
+    ASSERT_EQ(sent.size(), 1u) << "one discovery, nothing else";
+    EXPECT_EQ(sent[0].typeName(), "discover");
+
+    const CliResult json = lab.run(QStringList{"discover", "--json"} + kWait);
+    ASSERT_EQ(json.exitCode, 0) << json;
+    rows.clear();
+    for (const QString& line : outputLines(json.out)) {
+        const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8());
+        ASSERT_TRUE(document.isObject()) << line.toStdString();
+        // Compact, keys in order: exactly what QJsonDocument writes.
+        EXPECT_EQ(document.toJson(QJsonDocument::Compact), line.toUtf8());
+        const QJsonObject o = document.object();
+        EXPECT_EQ(o.keys(), QStringList({"address", "interface", "mac", "name", "workgroup"}));
+        EXPECT_EQ(o["workgroup"].toString(), workgroupOf(o["mac"].toString()));
+        rows << QStringList{o["name"].toString(), o["address"].toString(), "", o["mac"].toString(),
+                            o["interface"].toString()}
+                    .join(' ');
+    }
+    EXPECT_EQ(rows, expected) << json;
+    ASSERT_TRUE(lab.settle());
+    EXPECT_EQ(lab.requests().size(), 1u);
+}
+
+TEST(CliLab, DiscoverOnASegmentWithoutServersExitsWith3)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    LabSegment lab({{"cli"}, {"ear"}});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    LabProcess ear(lab, "ear", LAB_PEER_PATH, {"listen", "--count", "2", "--timeout-ms", "30000"});
+    ASSERT_TRUE(ear.waitForLine(LabProcess::Is("ready"), kCliWaitMs));
+    for (const QStringList& extra : {QStringList(), QStringList{"--json"}}) {
+        CliRun cli(lab, "cli", QStringList{"discover"} + kWait + extra);
+        const CliResult r = cli.finish();
+        EXPECT_EQ(r.exitCode, 3) << r;
+        EXPECT_TRUE(r.out.trimmed().isEmpty() || !r.out.contains("eth0")) << r;
+    }
+    // It did ask: both discoveries were heard.
+    int code = -1;
+    EXPECT_TRUE(ear.finish(kCliWaitMs, &code) && code == 0) << ear.lines().join('\n').toStdString();
+}
+
+// The host of harrier-cli and the server's host share two segments: the server answers the
+// discovery on both, and is still one server.
+TEST(CliLab, AServerHeardOnTwoNetworksIsOneServer)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    CliLab lab({kDevices[0]}, {0, 1}, {0, 1});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    const CliResult r = lab.run(QStringList{"discover", "--json"} + kWait);
+    ASSERT_EQ(r.exitCode, 0) << r;
+    EXPECT_EQ(outputLines(r.out).size(), 1) << r;
+    ASSERT_TRUE(lab.settle());
+    EXPECT_EQ(lab.requests().size(), 2u) << "one discovery on each network";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands that change nothing on the server, on one segment.
+
+struct ReadCase
+{
+    const char* name;
+    QStringList args;
+    QMap<QString, QString> environment;
+    int exitCode;
+    QString mac;                   // whose requests are checked
+    std::vector<Request> requests; // for that server
+    QString stderrHas;
+};
+
+TEST(CliLab, ReadsRefusalsAndServersThatCannotBeFound)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    CliLab lab(kDevices);
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    const QString nas = lab.deviceAddress(0);
+    const QMap<QString, QString> shortWait = {{"HARRIER_PASSWORD", kAdminPassword},
+                                              {"HARRIER_CLI_TEST_REQUEST_WAIT_MS", "1500"}};
+    const std::vector<Request> details = {{"get-info", 2}};
+    const ReadCase cases[] = {
+        // A server by its mac in either form and case, its address or its name in any case.
+        {"macWithColons", {"details", "02:4b:53:00:00:01"}, {}, 0, kNasMac, details, {}},
+        {"macWithDashes", {"details", "02-4B-53-00-00-01"}, {}, 0, kNasMac, details, {}},
+        {"address", {"details", nas}, {}, 0, kNasMac, details, {}},
+        {"nameInAnyCase", {"details", "nas-01"}, {}, 0, kNasMac, details, {}},
+        {"getStorage", {"get", "NAS-01"}, kAdmin, 0, kNasMac, kReadSession, {}},
+        {"getGateway", {"get", "GW-02"}, kAdmin, 0, kGatewayMac, kReadSession, {}},
+        {"refusedLogin", {"get", "DENY-04"}, kAdmin, 1, kDenyMac, {{"login", 2}}, kLoginRefused},
+        {"loginNeverAnswered",
+         {"get", "DEAF-05"},
+         shortWait,
+         4,
+         kDeafMac,
+         {{"login", 2}},
+         kDisconnected},
+        {"unknownMac", {"details", "02:4B:53:00:00:99"}, {}, 3, {}, {}, "no server"},
+        {"unknownAddress", {"get", "10.70.9.9"}, kAdmin, 3, {}, {}, "no server"},
+        {"unknownName",
+         {"set", "NOBODY", "--name", "X", "--restart", "no"},
+         kAdmin,
+         3,
+         {},
+         {},
+         "no server"},
+        // Two servers answer to one name: both are listed, neither is asked.
+        {"ambiguousName", {"details", "twin"}, {}, 2, {}, {}, "02:4B:53:00:00:08"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliResult r = lab.run(c.args + kWait, c.environment);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r;
+        if (!c.stderrHas.isEmpty()) {
+            EXPECT_TRUE(r.err.contains(c.stderrHas)) << r;
+        }
+        ASSERT_TRUE(lab.settle());
+        if (!c.mac.isEmpty()) {
+            EXPECT_EQ(lab.requestsFor(c.mac), c.requests);
+        }
+        // Besides the one discovery, only what the case names reached any server.
+        const std::vector<LoggedRequest> sent = lab.requests();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent[0].typeName(), "discover");
+        EXPECT_EQ(sent.size(), 1 + c.requests.size());
+        if (QString(c.name) == "ambiguousName") {
+            EXPECT_TRUE(r.err.contains("02:4B:53:00:00:09")) << r;
+            EXPECT_TRUE(
+                r.err.contains(QRegularExpression("NAME +ADDRESS +WORKGROUP +MAC +INTERFACE")))
+                << "the candidates as a discover table\n"
+                << r;
+        }
+    }
+}
+
+TEST(CliLab, DetailsAsJsonAndText)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    CliLab lab(kDevices);
+    ASSERT_TRUE(lab.ok()) << lab.error();
+
+    const CliResult storage = lab.run(QStringList{"details", "NAS-01", "--json"} + kWait);
+    ASSERT_EQ(storage.exitCode, 0) << storage;
+    EXPECT_EQ(printedObject(storage), QJsonObject({{"kind", "storage"},
+                                                   {"name", "NAS-01"},
+                                                   {"workgroup", "LAB"},
+                                                   {"version", "2.010"},
+                                                   {"mac", "02:4B:53:00:00:01"},
+                                                   {"dhcp", false},
+                                                   {"address", lab.deviceAddress(0)},
+                                                   {"netmask", "255.255.0.0"},
+                                                   {"gateway", "10.70.255.254"}}))
+        << storage;
+
+    const CliResult gateway = lab.run(QStringList{"details", "GW-02", "--json"} + kWait);
+    ASSERT_EQ(gateway.exitCode, 0) << gateway;
+    EXPECT_EQ(printedObject(gateway), QJsonObject({{"kind", "gateway"},
+                                                   {"name", "GW-02"},
+                                                   {"workgroup", "WORKGROUP"},
+                                                   {"version", "1.25"},
+                                                   {"wan_mac", "02:4B:53:00:00:02"},
+                                                   {"wan_connection_type", "fixed"},
+                                                   {"wan_address", lab.deviceAddress(1)},
+                                                   {"wan_netmask", "255.255.0.0"},
+                                                   {"wan_gateway", "10.70.255.254"},
+                                                   {"lan_mac", "02:4B:54:00:00:02"},
+                                                   {"lan_connection_type", "fixed"},
+                                                   {"lan_address", "192.168.3.1"},
+                                                   {"lan_netmask", "255.255.255.0"},
+                                                   {"lan_gateway", "0.0.0.0"}}))
+        << gateway;
+
+    const CliResult text = lab.run(QStringList{"details", "NAS-01"} + kWait);
+    ASSERT_EQ(text.exitCode, 0) << text;
+    const QStringList lines = outputLines(text.out);
+    for (const QString& line :
+         {QString("Server Name: NAS-01"), QString("Workgroup Name: LAB"), QString("Version: 2.010"),
+          QString("DHCP: Disabled"), "IP Address: " + lab.deviceAddress(0),
+          QString("Subnet Mask: 255.255.0.0"), QString("Gateway: 10.70.255.254")})
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << text;
+
+    const CliResult gatewayText = lab.run(QStringList{"details", "GW-02"} + kWait);
+    ASSERT_EQ(gatewayText.exitCode, 0) << gatewayText;
+    const QStringList rows = outputLines(gatewayText.out);
+    const qsizetype wan = rows.indexOf("WAN Settings");
+    const qsizetype lan = rows.indexOf("LAN Settings");
+    ASSERT_GT(wan, 0) << gatewayText;
+    EXPECT_GT(lan, wan) << gatewayText;
+    EXPECT_EQ(rows.value(wan - 1), "") << "an empty row before the heading";
+    EXPECT_EQ(rows.value(lan - 1), "") << "an empty row before the heading";
+    EXPECT_TRUE(rows.contains("Connection Type: Static")) << gatewayText;
+    EXPECT_TRUE(rows.contains("IP Address: 192.168.3.1")) << gatewayText;
+}
+
+TEST(CliLab, GetPrintsTheSettingsButNoPassword)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    CliLab lab(kDevices);
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    const QString passwordFile = lab.writeFile("admin", QByteArray(kAdminPassword) + '\n');
+    const QRegularExpression clock("^10:3\\d:[0-5]\\d$");
+
+    const CliResult storage =
+        lab.run(QStringList{"get", "NAS-01", "--json", "--password-file", passwordFile} + kWait);
+    ASSERT_EQ(storage.exitCode, 0) << storage;
+    QJsonObject o = printedObject(storage);
+    EXPECT_TRUE(clock.match(o.take("time").toString()).hasMatch()) << storage;
+    EXPECT_EQ(o, QJsonObject({{"kind", "storage"},
+                              {"name", "NAS-01"},
+                              {"date", "01/15/2026"},
+                              {"dhcp", false},
+                              {"address", lab.deviceAddress(0)},
+                              {"netmask", "255.255.0.0"},
+                              {"gateway", "10.70.255.254"}}))
+        << storage;
+    ASSERT_TRUE(lab.settle());
+    EXPECT_EQ(lab.requestsFor(kNasMac), kReadSession);
+
+    const CliResult gateway =
+        lab.run(QStringList{"get", "GW-02", "--json", "--password-file", passwordFile} + kWait);
+    ASSERT_EQ(gateway.exitCode, 0) << gateway;
+    o = printedObject(gateway);
+    EXPECT_TRUE(clock.match(o.take("time").toString()).hasMatch()) << gateway;
+    EXPECT_EQ(o, QJsonObject({{"kind", "gateway"},
+                              {"name", "GW-02"},
+                              {"date", "01/15/2026"},
+                              {"wan", "fixed"},
+                              {"wan_address", lab.deviceAddress(1)},
+                              {"wan_netmask", "255.255.0.0"},
+                              {"wan_gateway", "10.70.255.254"},
+                              {"pppoe_user", ""},
+                              {"pptp_server", "10.9.9.9"},
+                              {"pptp_user", "gw-user"},
+                              {"lan_address", "192.168.3.1"},
+                              {"lan_netmask", "255.255.255.0"},
+                              {"lan_gateway", "0.0.0.0"},
+                              {"dhcp_server", true},
+                              {"dhcp_start", "192.168.3.100"},
+                              {"dhcp_end", "192.168.3.199"}}))
+        << gateway;
+
+    const CliResult text = lab.run(QStringList{"get", "GW-02"} + kWait, kAdmin);
+    ASSERT_EQ(text.exitCode, 0) << text;
+    EXPECT_TRUE(text.out.contains("GW-02")) << text;
+    for (const CliResult* r : {&gateway, &text})
+        for (const char* secret : {"gw-pppoe-secret", "gw-pptp-secret", kAdminPassword})
+            EXPECT_FALSE(r->out.contains(secret) || r->err.contains(secret)) << secret;
+}
+
+// The administrator's password: one line end dropped, nothing else; the file before the
+// environment.
+TEST(CliLab, AdministratorPasswordSources)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    CliLab lab(kDevices);
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    struct Case
+    {
+        const char* name;
+        QByteArray file; // "--password-file FILE" with this content, unless null
+        bool standardInput;
+        const char* environment; // HARRIER_PASSWORD, unless null
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"fileWithNewline", "kestrel\n", false, nullptr, 0},
+        {"fileWithCarriageReturn", "kestrel\r\n", false, nullptr, 0},
+        {"fileWithoutLineEnd", "kestrel", false, nullptr, 0},
+        {"onlyOneLineEndDropped", "kestrel\n\n", false, nullptr, 1},
+        {"spacesKept", "kestrel \n", false, nullptr, 1},
+        {"standardInput", "kestrel\n", true, nullptr, 0},
+        {"environment", QByteArray(), false, "kestrel", 0},
+        {"fileBeforeEnvironment", "kestrel\n", false, "wrong", 0},
+        {"noPasswordAtAll", QByteArray(), false, nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList args = QStringList{"get", "NAS-01"} + kWait;
+        QByteArray input;
+        if (c.standardInput) {
+            args << "--password-file"
+                 << "-";
+            input = c.file;
+        } else if (!c.file.isNull()) {
+            args << "--password-file" << lab.writeFile(c.name, c.file);
+        }
+        QMap<QString, QString> environment;
+        if (c.environment)
+            environment["HARRIER_PASSWORD"] = c.environment;
+        const CliResult r = lab.run(args, environment, input);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r;
+        ASSERT_TRUE(lab.settle());
+        const std::vector<Request> refused = {{"login", 2}};
+        EXPECT_EQ(lab.requestsFor(kNasMac), c.exitCode == 0 ? kReadSession : refused);
+    }
+}
+
+} // namespace
