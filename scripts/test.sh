@@ -10,12 +10,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+# Lab tests spend most of their time waiting on the network and on timers, not on the CPU: a
+# few more tests than cores keep the cores busy while they wait.
+jobs=$(( $(nproc) + 1 ))
 export QT_QPA_PLATFORM=offscreen
 
 scripts/build.sh sanitize
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" -LE slow
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE slow
 
 scripts/build.sh release
 echo "== Tests, release build"
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# The lossy segment's three sessions wait the most; they run side by side with the rest.
+ctest --test-dir build --output-on-failure -j "$(( jobs + 2 ))"
