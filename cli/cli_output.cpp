@@ -127,11 +127,18 @@ struct Line
     QString value;
 };
 
+// "Label: value", or "Label:" alone when there is no value, so no line ends in a blank.
+QString labelLine(const QString& label, const QString& value)
+{
+    return value.isEmpty() ? label + QStringLiteral(":\n")
+                           : label + QStringLiteral(": ") + value + QLatin1Char('\n');
+}
+
 QString labelled(std::initializer_list<Line> lines)
 {
     QString text;
     for (const Line& line : lines)
-        text += line.label + QStringLiteral(": ") + line.value + QLatin1Char('\n');
+        text += labelLine(line.label, line.value);
     return text;
 }
 
@@ -187,9 +194,8 @@ QString DetailsText(const std::uint8_t* reply, int length, const WireCodePage& c
         else if (row.label == IDS_WAN_SETTINGS || row.label == IDS_LAN_SETTINGS)
             text += english(row.label) + QLatin1Char('\n');
         else
-            text += english(row.label) + QStringLiteral(": ") +
-                    (row.valueString ? english(row.valueString) : codePage.Decode(row.value)) +
-                    QLatin1Char('\n');
+            text += labelLine(english(row.label), row.valueString ? english(row.valueString)
+                                                                  : codePage.Decode(row.value));
     }
     return text;
 }

@@ -305,7 +305,7 @@ TEST(CliOutput, StorageDetailsAsLabelledLines)
         "DHCP: Disabled\n"
         "IP Address: 10.70.1.10\n"
         "Subnet Mask: 255.255.0.0\n"
-        "Gateway: \n");
+        "Gateway:\n");
 }
 
 const Bytes kGatewayDetails = datagram(
