@@ -7,9 +7,6 @@
 # The programs and the help pages install from their own folders.
 
 set(HARRIER_APP_ID org.kestrel.harrier)
-# The date of the newest entry in cmake/debian/changelog, shown in the manual pages and the
-# AppStream release.
-set(HARRIER_RELEASE_DATE 2026-12-12)
 set(HARRIER_PACKAGE_MAINTAINER "The Kestrel developers <harrier@kestrel.invalid>"
     CACHE STRING "Maintainer of the Debian packages, as \"Name <address>\"")
 set(HARRIER_SCREENSHOT_URL ""

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installation and the Debian packages: `harrier` (the wizard with its help pages, menu entry,
-# icon, metadata and manual page) and `harrier-sim` (the device simulator), built by
+# icon, metadata and manual page, and harrier-cli) and `harrier-sim` (the device simulator), built by
 # `cpack` or `cmake --build <tree> --target package`.
 
 include(${CMAKE_CURRENT_LIST_DIR}/InstallData.cmake)
@@ -51,7 +51,9 @@ string(CONCAT CPACK_DEBIAN_HARRIER_DESCRIPTION
     "settings, and on gateways the WAN connection (DHCP, fixed address, PPPoE\n"
     "or PPTP), the LAN address and the gateway's DHCP server.\n"
     "\n"
-    "The wizard speaks sixteen languages and has help pages in each of them.")
+    "The wizard speaks sixteen languages and has help pages in each of them.\n"
+    "harrier-cli does the same from a shell, for scripts and for computers\n"
+    "without a desktop.")
 
 set(CPACK_DEBIAN_HARRIER-SIM_PACKAGE_NAME harrier-sim)
 set(CPACK_DEBIAN_HARRIER-SIM_PACKAGE_SECTION net)
