@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -255,3 +257,57 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A hostile host on the segment answers every request harrier-cli sends with replies that pass
+// every filter but one: the server's mac, the number the program waits for on every other type,
+// its own type numbered ahead, the answered number replayed later; and it floods replies for
+// made-up servers. The program must act on the server's own answers only.
+TEST(CliLab, ForgedRepliesChangeNothing)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    CliLab lab({kDevices[0]});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    struct Run
+    {
+        QStringList args;
+        std::vector<Request> requests;
+        QString out;
+    };
+    const Run runs[] = {
+        {{"get", "NAS-01", "--json"},
+         kReadSession,
+         R"({"address":"@","date":"01/15/2026","dhcp":false,"gateway":"10.70.255.254",)"
+         R"("kind":"storage","name":"NAS-01","netmask":"255.255.0.0",)"},
+        {{"set", "NAS-01", "--name", "RENAMED", "--restart", "no"},
+         kWriteSession,
+         "Settings written.\n"},
+        {{"details", "02-4b-53-00-00-01", "--json"},
+         {{"get-info", 2}},
+         R"({"address":"@","dhcp":false,"gateway":"10.70.255.254","kind":"storage",)"
+         R"("mac":"02:4B:53:00:00:01","name":"RENAMED",)"},
+    };
+    LabProcess forger(lab.lab(), "ear", LAB_PEER_PATH,
+                      {"forge", "--to", QString::fromStdString(lab.lab().address("cli")), "--count",
+                       QString::number(3 + 3 + 1), "--unasked", "3000", "--rate", "1500",
+                       "--replay-ms", "200", "--timeout-ms", "60000", "--seed", "14"});
+    ASSERT_TRUE(forger.waitForLine(LabProcess::Is("ready"), kCliWaitMs))
+        << forger.errorOutput().toStdString();
+    for (const Run& run : runs) {
+        SCOPED_TRACE(run.args.join(' ').toStdString());
+        const CliResult r = lab.run(run.args + kWait, kAdmin);
+        EXPECT_EQ(r.exitCode, 0) << r;
+        EXPECT_TRUE(r.out.startsWith(QString(run.out).replace("@", lab.deviceAddress(0)))) << r;
+        EXPECT_EQ(r.err, "") << r;
+        ASSERT_TRUE(lab.settle());
+        EXPECT_EQ(lab.requestsFor(kNasMac), run.requests);
+    }
+    // Every request was answered by forgeries too, and the replays are out.
+    int code = -1;
+    ASSERT_TRUE(forger.finish(kCliWaitMs, &code)) << forger.errorOutput().toStdString();
+    EXPECT_EQ(code, 0);
+    const QJsonObject forged =
+        QJsonDocument::fromJson(forger.lines().value(forger.lines().size() - 1).toUtf8()).object();
+    std::printf("forged datagrams: %d\n", forged["sent"].toInt());
+    EXPECT_EQ(forged["answered"].toInt(), 7) << ::testing::PrintToString(forged);
+    EXPECT_EQ(lab.state(kNasMac)["name"].toString(), "RENAMED");
+}
