@@ -319,6 +319,24 @@ TEST(CliLab, RefusedSettingsAreNotWritten)
     EXPECT_EQ(lab.state(kNasMac)["name"].toString(), "NAS-01");
 }
 
+// A configuration reply that arrives cut short is not laid under the options: every write
+// sends every field, and what was not read would go back blank.
+TEST(CliLab, AnIncompleteReadIsNeverWritten)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    CliLab lab({R"({"kind":"storage","address":"@","mac":"02-4B-53-00-00-01","name":"NAS-01",
+        "ipMode":"fixed","ip":"@","netmask":"255.255.0.0","gateway":"10.70.255.254",
+        "faults":{"malformed":"cutEntry"}})"});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    const CliResult r = lab.run(
+        QStringList{"set", "NAS-01", "--name", "RENAMED", "--restart", "no"} + kWait, kAdmin);
+    EXPECT_EQ(r.exitCode, 1) << r;
+    EXPECT_TRUE(r.err.contains("The server's settings could not be read completely")) << r;
+    ASSERT_TRUE(lab.settle());
+    EXPECT_EQ(lab.requestsFor(kNasMac), kReadSession);
+    EXPECT_EQ(lab.state(kNasMac)["name"].toString(), "NAS-01");
+}
+
 // Usage errors are found before anything is sent, not even a discovery.
 TEST(CliLab, BadUsageSendsNothing)
 {
