@@ -116,8 +116,8 @@ SettingsVerdict refused(int message, SettingsField field, int limit = 0)
     return verdict;
 }
 
-// The name rule, the byte limits, then the clock fields normalised in place.
-SettingsVerdict judgeSystem(SystemSettings& edited, int codePage)
+// The name rule and its byte limit.
+SettingsVerdict judgeSystem(const SystemSettings& edited, int codePage)
 {
     if (const int message = CheckServerName(edited.name, codePage))
         return refused(message, SettingsField::Name);
