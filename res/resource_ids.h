@@ -60,10 +60,12 @@ constexpr int IDS_LAN_SETTINGS = 137;
 constexpr int IDS_PORT_UNUSABLE = 138;
 constexpr int IDS_INTERFACE_GONE = 139;
 constexpr int IDS_SETTINGS_INCOMPLETE = 140;
-constexpr int IDS_FOUND_ON = 141;         // "%1" interface name, "%2" its address/prefix
-constexpr int IDS_NOT_REACHABLE = 142;    // "%1" the interface's network, address/prefix
-constexpr int IDS_FIREWALL_HINT = 143;    // "%1" the command that opens the port
-constexpr int IDS_FIELD_TOO_LONG = 61716; // "%1" is the field's limit
+constexpr int IDS_FOUND_ON = 141;                // "%1" interface name, "%2" its address/prefix
+constexpr int IDS_NOT_REACHABLE = 142;           // "%1" the interface's network, address/prefix
+constexpr int IDS_FIREWALL_HINT = 143;           // "%1" the command that opens the port
+constexpr int IDS_WRITE_SHOWN_BY_READBACK = 144; // no reply, but a read-back shows the values
+constexpr int IDS_WRITE_NOT_TAKEN = 145;         // no reply to two writes, the old values remain
+constexpr int IDS_FIELD_TOO_LONG = 61716;        // "%1" is the field's limit
 
 // Controls. Identifiers repeat across templates (1026 is the server list in the main window
 // and the seconds edit in the settings dialogs).

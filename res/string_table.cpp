@@ -109,6 +109,12 @@ const std::vector<StringEntry> kTable = {
                         "No server has answered. A firewall on this computer may be blocking "
                         "the servers' replies on UDP port 8097. To let them in, run:\n%1",
                         "143")},
+    {IDS_WRITE_SHOWN_BY_READBACK,
+     QT_TRANSLATE_NOOP3("StringTable",
+                        "The server did not confirm the change, but its settings now show it.",
+                        "144")},
+    {IDS_WRITE_NOT_TAKEN,
+     QT_TRANSLATE_NOOP3("StringTable", "The server did not take the change.", "145")},
     {IDS_FIELD_TOO_LONG,
      QT_TRANSLATE_NOOP3("StringTable", "Please enter no more than %1 characters.", "61716")},
 };

@@ -218,6 +218,16 @@ Vil du genstarte serveren nu?</translation>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>Serveren bekræftede ikke ændringen, men dens indstillinger viser den nu.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>Serveren tog ikke imod ændringen.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Indtast højst %1 tegn.</translation>

@@ -218,6 +218,16 @@ Server jetzt neu starten?</translation>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>Der Server hat die Änderung nicht bestätigt, seine Einstellungen enthalten sie aber jetzt.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>Der Server hat die Änderung nicht übernommen.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>

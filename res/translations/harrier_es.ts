@@ -218,6 +218,16 @@ Restart the server now?</source>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>El servidor no confirmó el cambio, pero su configuración ya lo muestra.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>El servidor no aceptó el cambio.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Escriba como máximo %1 caracteres.</translation>

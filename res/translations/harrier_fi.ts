@@ -218,6 +218,16 @@ Käynnistetäänkö palvelin uudelleen nyt?</translation>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>Palvelin ei vahvistanut muutosta, mutta sen asetuksissa muutos näkyy nyt.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>Palvelin ei ottanut muutosta käyttöön.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Kirjoita enintään %1 merkkiä.</translation>

@@ -218,6 +218,16 @@ Redémarrer le serveur maintenant ?</translation>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>Le serveur n'a pas confirmé la modification, mais ses paramètres l'affichent désormais.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>Le serveur n'a pas pris en compte la modification.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Veuillez saisir au maximum %1 caractères.</translation>

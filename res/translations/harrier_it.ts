@@ -218,6 +218,16 @@ Riavviare il server ora?</translation>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>Il server non ha confermato la modifica, ma ora le sue impostazioni la riportano.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>Il server non ha accettato la modifica.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Immettere al massimo %1 caratteri.</translation>

@@ -218,6 +218,16 @@ Restart the server now?</source>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>서버가 변경 내용을 확인하지 않았지만 서버 설정에는 변경 내용이 반영되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>서버가 변경 내용을 적용하지 않았습니다.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>%1자 이하로 입력하십시오.</translation>

@@ -218,6 +218,16 @@ Vil du starte serveren på nytt nå?</translation>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>Serveren bekreftet ikke endringen, men serverens innstillinger viser den nå.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>Serveren tok ikke imot endringen.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Skriv inn høyst %1 tegn.</translation>

@@ -218,6 +218,16 @@ De server nu opnieuw opstarten?</translation>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>De server heeft de wijziging niet bevestigd, maar de instellingen van de server tonen deze nu wel.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>De server heeft de wijziging niet overgenomen.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Voer maximaal %1 tekens in.</translation>

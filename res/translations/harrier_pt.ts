@@ -218,6 +218,16 @@ Reiniciar o servidor agora?</translation>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>O servidor não confirmou a alteração, mas as definições do servidor já a apresentam.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>O servidor não aceitou a alteração.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Introduza no máximo %1 caracteres.</translation>

@@ -218,6 +218,16 @@ Restart the server now?</source>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>Сервер не подтвердил изменение, но в его параметрах оно уже отображается.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>Сервер не принял изменение.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Введите не более %1 символов.</translation>

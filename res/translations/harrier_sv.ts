@@ -218,6 +218,16 @@ Vill du starta om servern nu?</translation>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>Servern bekräftade inte ändringen, men serverns inställningar visar den nu.</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>Servern tog inte emot ändringen.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Ange högst %1 tecken.</translation>

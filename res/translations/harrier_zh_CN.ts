@@ -218,6 +218,16 @@ Restart the server now?</source>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>服务器未确认更改，但服务器的设置中已显示此更改。</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>服务器未接受更改。</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>请输入不超过 %1 个字符。</translation>

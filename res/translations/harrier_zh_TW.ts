@@ -218,6 +218,16 @@ Restart the server now?</source>
 %1</translation>
     </message>
     <message>
+        <source>The server did not confirm the change, but its settings now show it.</source>
+        <comment>144</comment>
+        <translation>伺服器未確認變更，但伺服器的設定中已顯示此變更。</translation>
+    </message>
+    <message>
+        <source>The server did not take the change.</source>
+        <comment>145</comment>
+        <translation>伺服器未接受變更。</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>請輸入不超過 %1 個字元。</translation>
