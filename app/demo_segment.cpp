@@ -6,8 +6,8 @@
 #include "demo_segment.h"
 
 #include "protocol/message.h"
-#include "protocol/post_datagram.h"
 #include "sim/device_generator.h"
+#include "transport/post_datagram.h"
 
 #include <QTimer>
 

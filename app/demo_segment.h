@@ -7,10 +7,10 @@
 // back as posted records, as from the socket.
 #pragma once
 
-#include "protocol/device_transport.h"
 #include "sim/device_file.h"
 #include "sim/sim_clock.h"
 #include "sim/sim_segment.h"
+#include "transport/device_transport.h"
 
 #include <QObject>
 #include <QPointer>

@@ -10,7 +10,7 @@
 #include "platform/url_opener.h"
 #include "platform/user_locale.h"
 #include "platform/wire_code_page.h"
-#include "protocol/device_socket.h"
+#include "transport/device_socket.h"
 #include "ui/main_dlg.h"
 
 #include <QApplication>

@@ -9,6 +9,7 @@
 #include "platform/wire_code_page.h"
 #include "protocol/message.h"
 #include "protocol/value_codec.h"
+#include "res/core_strings.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
 
@@ -189,13 +190,15 @@ QString DetailsText(const std::uint8_t* reply, int length, const WireCodePage& c
 {
     QString text;
     for (const DetailsRow& row : BuildDetailsRows(reply, length, codePage.windowsNumber())) {
-        if (row.label == 0)
+        const QString label = english(StringNumberOf(row.label));
+        if (row.label == CoreMessage::None)
             text += QLatin1Char('\n');
-        else if (row.label == IDS_WAN_SETTINGS || row.label == IDS_LAN_SETTINGS)
-            text += english(row.label) + QLatin1Char('\n');
+        else if (row.label == CoreMessage::WanSettings || row.label == CoreMessage::LanSettings)
+            text += label + QLatin1Char('\n');
         else
-            text += labelLine(english(row.label), row.valueString ? english(row.valueString)
-                                                                  : codePage.Decode(row.value));
+            text += labelLine(label, row.valueString != CoreMessage::None
+                                         ? english(StringNumberOf(row.valueString))
+                                         : codePage.Decode(row.value));
     }
     return text;
 }

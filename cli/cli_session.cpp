@@ -10,10 +10,10 @@
 #include "core/discovery_reply.h"
 #include "core/settings_codec.h"
 #include "platform/posted_record.h"
-#include "protocol/device_transport.h"
 #include "protocol/value_codec.h"
 #include "res/resource_ids.h"
 #include "res/string_table.h"
+#include "transport/device_transport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -328,7 +328,7 @@ void CliSession::onConfigurationReply(const ReceivedDatagram& reply)
         ApplyOptions(edited, m_request, m_codePage, QDateTime::currentDateTime());
         const SettingsVerdict verdict =
             JudgeStorageSettings(edited, *storage, m_codePage.windowsNumber());
-        if (verdict.message != 0) {
+        if (verdict.message != CoreMessage::None) {
             logout();
             finish(kUsage, RefusalText(verdict, nullptr));
             return;
@@ -344,7 +344,7 @@ void CliSession::onConfigurationReply(const ReceivedDatagram& reply)
     ApplyOptions(edited, m_request, m_secrets, m_codePage, QDateTime::currentDateTime());
     const SettingsVerdict verdict =
         JudgeGatewaySettings(edited, *gatewaySettings, m_codePage.windowsNumber());
-    if (verdict.message != 0) {
+    if (verdict.message != CoreMessage::None) {
         logout();
         finish(kUsage, RefusalText(verdict, &edited));
         return;

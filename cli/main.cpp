@@ -10,7 +10,7 @@
 #include "cli/settings_edit.h"
 #include "platform/language.h"
 #include "platform/wire_code_page.h"
-#include "protocol/device_socket.h"
+#include "transport/device_socket.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

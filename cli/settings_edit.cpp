@@ -7,7 +7,7 @@
 
 #include "platform/wire_code_page.h"
 #include "protocol/message.h"
-#include "res/resource_ids.h"
+#include "res/core_strings.h"
 #include "res/string_table.h"
 
 namespace {
@@ -48,7 +48,7 @@ void set(std::uint32_t& field, const std::optional<std::uint32_t>& value)
 QString optionOf(const SettingsVerdict& verdict, const GatewaySettings* gateway)
 {
     const bool pptp = gateway && gateway->wanMode == MODE_PPTP;
-    const bool tooLong = verdict.message == IDS_FIELD_TOO_LONG;
+    const bool tooLong = verdict.message == CoreMessage::FieldTooLong;
     switch (verdict.field) {
     case SettingsField::Name:
         return QStringLiteral("--name");
@@ -143,9 +143,10 @@ void ApplyOptions(GatewaySettings& settings, const CliRequest& request, const Cl
 
 QString RefusalText(const SettingsVerdict& verdict, const GatewaySettings* settings)
 {
-    const char* english = EnglishString(verdict.message);
-    QString message = english ? QString::fromUtf8(english) : QString::number(verdict.message);
-    if (verdict.message == IDS_FIELD_TOO_LONG)
+    const int number = StringNumberOf(verdict.message);
+    const char* english = EnglishString(number);
+    QString message = english ? QString::fromUtf8(english) : QString::number(number);
+    if (verdict.message == CoreMessage::FieldTooLong)
         message = message.arg(verdict.limit);
     const QString option = optionOf(verdict, settings);
     return option.isEmpty() ? message : option + QStringLiteral(": ") + message;

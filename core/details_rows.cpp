@@ -8,7 +8,6 @@
 #include "core/server_name.h"
 #include "protocol/message.h"
 #include "protocol/value_codec.h"
-#include "res/resource_ids.h"
 
 namespace {
 
@@ -39,48 +38,51 @@ public:
     }
 
     void empty() { m_rows.push_back({}); }
-    void heading(int label) { m_rows.push_back({label, {}, 0}); }
+    void heading(CoreMessage label) { m_rows.push_back({label, {}, CoreMessage::None}); }
 
-    void text(int label, std::uint8_t tag)
+    void text(CoreMessage label, std::uint8_t tag)
     {
         const auto text = FindText(m_reply, m_length, tag);
-        m_rows.push_back({label, text ? cutOnCharacter(*text, m_codePage) : std::string(), 0});
+        m_rows.push_back(
+            {label, text ? cutOnCharacter(*text, m_codePage) : std::string(), CoreMessage::None});
     }
 
-    void version(int label)
+    void version(CoreMessage label)
     {
-        m_rows.push_back({label, FindVersion(m_reply, m_length).value_or(std::string()), 0});
+        m_rows.push_back(
+            {label, FindVersion(m_reply, m_length).value_or(std::string()), CoreMessage::None});
     }
 
-    void mac(int label, std::uint8_t tag, bool zeroAsDashes)
+    void mac(CoreMessage label, std::uint8_t tag, bool zeroAsDashes)
     {
         const auto mac = FindMac(m_reply, m_length, tag);
         std::string value = mac ? FormatMac(mac->data()) : std::string();
         if (zeroAsDashes && value == "00-00-00-00-00-00")
             value = kNoAddress;
-        m_rows.push_back({label, value, 0});
+        m_rows.push_back({label, value, CoreMessage::None});
     }
 
-    void dhcp(int label)
+    void dhcp(CoreMessage label)
     {
         const auto mode = FindByte(m_reply, m_length, TAG_IP_MODE);
-        DetailsRow row{label, {}, 0};
+        DetailsRow row{label, {}, CoreMessage::None};
         if (mode)
-            row.valueString = *mode != STORAGE_REPLY_FIXED ? IDS_ENABLED : IDS_DISABLED;
+            row.valueString =
+                *mode != STORAGE_REPLY_FIXED ? CoreMessage::Enabled : CoreMessage::Disabled;
         m_rows.push_back(row);
     }
 
-    void connectionType(int label, std::uint8_t tag)
+    void connectionType(CoreMessage label, std::uint8_t tag)
     {
         const auto mode = FindByte(m_reply, m_length, tag);
-        DetailsRow row{label, {}, 0};
+        DetailsRow row{label, {}, CoreMessage::None};
         if (mode) {
             switch (*mode) {
             case MODE_DHCP:
                 row.value = "DHCP";
                 break;
             case MODE_FIXED:
-                row.valueString = IDS_STATIC;
+                row.valueString = CoreMessage::Static;
                 break;
             case MODE_PPPOE:
                 row.value = "PPPoE";
@@ -102,14 +104,15 @@ public:
         const bool none = address && *address == 0;
         const struct
         {
-            int label;
+            CoreMessage label;
             std::uint8_t tag;
-        } rows[] = {
-            {IDS_IP_ADDRESS, addressTag}, {IDS_SUBNET_MASK, maskTag}, {IDS_GATEWAY, gatewayTag}};
+        } rows[] = {{CoreMessage::IpAddress, addressTag},
+                    {CoreMessage::SubnetMask, maskTag},
+                    {CoreMessage::Gateway, gatewayTag}};
         for (const auto& r : rows) {
             const auto value = FindIPv4(m_reply, m_length, r.tag);
             std::string text = none ? kNoAddress : value ? FormatIPv4(*value) : std::string();
-            m_rows.push_back({r.label, text, 0});
+            m_rows.push_back({r.label, text, CoreMessage::None});
         }
     }
 
@@ -127,24 +130,24 @@ private:
 std::vector<DetailsRow> BuildDetailsRows(const std::uint8_t* reply, int length, int codePage)
 {
     RowBuilder rows(reply, length, codePage);
-    rows.text(IDS_SERVER_NAME, TAG_NAME);
-    rows.text(IDS_WORKGROUP_NAME, TAG_WORKGROUP);
-    rows.version(IDS_VERSION);
+    rows.text(CoreMessage::ServerName, TAG_NAME);
+    rows.text(CoreMessage::WorkgroupName, TAG_WORKGROUP);
+    rows.version(CoreMessage::Version);
     if (!HasTag(reply, length, TAG_GATEWAY_MODEL)) {
-        rows.mac(IDS_MAC_ADDRESS, TAG_MAC, false);
-        rows.dhcp(IDS_DHCP);
+        rows.mac(CoreMessage::MacAddress, TAG_MAC, false);
+        rows.dhcp(CoreMessage::Dhcp);
         rows.addressBlock(TAG_IP, TAG_NETMASK, TAG_GATEWAY);
         return rows.take();
     }
     rows.empty();
-    rows.heading(IDS_WAN_SETTINGS);
-    rows.mac(IDS_MAC_ADDRESS, TAG_MAC, false);
-    rows.connectionType(IDS_CONNECTION_TYPE, TAG_IP_MODE);
+    rows.heading(CoreMessage::WanSettings);
+    rows.mac(CoreMessage::MacAddress, TAG_MAC, false);
+    rows.connectionType(CoreMessage::ConnectionType, TAG_IP_MODE);
     rows.addressBlock(TAG_IP, TAG_NETMASK, TAG_GATEWAY);
     rows.empty();
-    rows.heading(IDS_LAN_SETTINGS);
-    rows.mac(IDS_MAC_ADDRESS, TAG_LAN_MAC, true);
-    rows.connectionType(IDS_CONNECTION_TYPE, TAG_LAN_IP_MODE);
+    rows.heading(CoreMessage::LanSettings);
+    rows.mac(CoreMessage::MacAddress, TAG_LAN_MAC, true);
+    rows.connectionType(CoreMessage::ConnectionType, TAG_LAN_IP_MODE);
     rows.addressBlock(TAG_LAN_IP, TAG_LAN_NETMASK, TAG_LAN_GATEWAY);
     return rows.take();
 }

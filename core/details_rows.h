@@ -5,15 +5,20 @@
 // The rows of the details view, built from a details reply without any window.
 #pragma once
 
+#include "core/messages.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct DetailsRow
 {
-    int label = 0;       // string number of column 0; 0 for an empty cell
-    std::string value;   // value text in the wire code page, when valueString is 0
-    int valueString = 0; // string number of a translated value ("Enabled", "Static")
+    // Column 0; None for an empty cell.
+    CoreMessage label = CoreMessage::None;
+    // The value's text in the wire code page, when valueString is None.
+    std::string value;
+    // A translated value ("Enabled", "Static").
+    CoreMessage valueString = CoreMessage::None;
 };
 
 // `reply` is the received datagram, header included. Gateways (with TAG_GATEWAY_MODEL) get 17

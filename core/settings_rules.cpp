@@ -7,17 +7,16 @@
 #include "core/clock_fields.h"
 #include "core/server_name.h"
 #include "protocol/message.h"
-#include "res/resource_ids.h"
 
 const std::array<ClockRule, 6> kClockRules = {{
     // The year has four characters on the wire: a longer one would arrive cut, so it is
     // refused like any other year out of range.
-    {&SystemSettings::year, 0, kMaxYear, IDS_INVALID_YEAR, true, true},
-    {&SystemSettings::month, 1, 12, IDS_INVALID_MONTH, false, true},
-    {&SystemSettings::day, 1, 31, IDS_INVALID_DAY, false, true},
-    {&SystemSettings::hour, 0, 23, IDS_INVALID_HOUR, false, true},
-    {&SystemSettings::minute, 0, 59, IDS_INVALID_MINUTE, false, true},
-    {&SystemSettings::second, 0, 59, IDS_INVALID_SECOND, false, false},
+    {&SystemSettings::year, 0, kMaxYear, CoreMessage::InvalidYear, true, true},
+    {&SystemSettings::month, 1, 12, CoreMessage::InvalidMonth, false, true},
+    {&SystemSettings::day, 1, 31, CoreMessage::InvalidDay, false, true},
+    {&SystemSettings::hour, 0, 23, CoreMessage::InvalidHour, false, true},
+    {&SystemSettings::minute, 0, 59, CoreMessage::InvalidMinute, false, true},
+    {&SystemSettings::second, 0, 59, CoreMessage::InvalidSecond, false, false},
 }};
 
 std::optional<std::string> NormaliseClockField(const ClockRule& rule, std::string_view text)
@@ -28,38 +27,39 @@ std::optional<std::string> NormaliseClockField(const ClockRule& rule, std::strin
     return rule.isYear ? FormatYear(value) : FormatTwoDigits(value);
 }
 
-int CheckServerName(std::string_view name, int codePage)
+CoreMessage CheckServerName(std::string_view name, int codePage)
 {
-    return IsValidServerName(name, codePage) ? 0 : IDS_INVALID_SERVER_NAME;
+    return IsValidServerName(name, codePage) ? CoreMessage::None : CoreMessage::InvalidServerName;
 }
 
-int CheckNetwork(std::uint32_t address, std::uint32_t mask)
+CoreMessage CheckNetwork(std::uint32_t address, std::uint32_t mask)
 {
-    return address == 0 || mask == 0 ? IDS_ADDRESS_REQUIRED : 0;
+    return address == 0 || mask == 0 ? CoreMessage::AddressRequired : CoreMessage::None;
 }
 
-int CheckWanSide(const GatewaySettings& settings)
+CoreMessage CheckWanSide(const GatewaySettings& settings)
 {
     switch (settings.wanMode) {
     case MODE_FIXED:
         return CheckNetwork(settings.wanAddress, settings.wanNetmask);
     case MODE_PPPOE:
         // A password may be empty; a user name of spaces is a name.
-        return settings.pppoeUser.empty() ? IDS_NULL_USER_NAME : 0;
+        return settings.pppoeUser.empty() ? CoreMessage::NullUserName : CoreMessage::None;
     case MODE_PPTP:
         if (settings.pptpServer == 0)
-            return IDS_ADDRESS_REQUIRED;
-        return settings.pptpUser.empty() ? IDS_NULL_USER_NAME : 0;
+            return CoreMessage::AddressRequired;
+        return settings.pptpUser.empty() ? CoreMessage::NullUserName : CoreMessage::None;
     default:
-        return 0;
+        return CoreMessage::None;
     }
 }
 
-int CheckDhcpRange(const GatewaySettings& settings)
+CoreMessage CheckDhcpRange(const GatewaySettings& settings)
 {
     if (settings.dhcpServerEnabled != DHCPD_ON)
-        return 0;
-    return settings.dhcpStart == 0 || settings.dhcpEnd == 0 ? IDS_ADDRESS_REQUIRED : 0;
+        return CoreMessage::None;
+    return settings.dhcpStart == 0 || settings.dhcpEnd == 0 ? CoreMessage::AddressRequired
+                                                            : CoreMessage::None;
 }
 
 bool ClockChanged(const SystemSettings& edited, const SystemSettings& received)
@@ -107,7 +107,7 @@ constexpr SettingsField kClockFields[] = {SettingsField::Year,   SettingsField::
                                           SettingsField::Day,    SettingsField::Hour,
                                           SettingsField::Minute, SettingsField::Second};
 
-SettingsVerdict refused(int message, SettingsField field, int limit = 0)
+SettingsVerdict refused(CoreMessage message, SettingsField field, int limit = 0)
 {
     SettingsVerdict verdict;
     verdict.message = message;
@@ -119,10 +119,10 @@ SettingsVerdict refused(int message, SettingsField field, int limit = 0)
 // The name rule and its byte limit.
 SettingsVerdict judgeSystem(const SystemSettings& edited, int codePage)
 {
-    if (const int message = CheckServerName(edited.name, codePage))
+    if (const auto message = CheckServerName(edited.name, codePage); message != CoreMessage::None)
         return refused(message, SettingsField::Name);
     if (edited.name.size() > static_cast<std::size_t>(kServerNameBytes))
-        return refused(IDS_FIELD_TOO_LONG, SettingsField::Name, kServerNameBytes);
+        return refused(CoreMessage::FieldTooLong, SettingsField::Name, kServerNameBytes);
     return {};
 }
 
@@ -144,13 +144,14 @@ SettingsVerdict JudgeStorageSettings(StorageSettings& edited, const StorageSetti
                                      int codePage)
 {
     SettingsVerdict verdict = judgeSystem(edited.system, codePage);
-    if (verdict.message == 0)
+    if (verdict.message == CoreMessage::None)
         verdict = judgeClock(edited.system);
-    if (verdict.message == 0 && edited.ipMode == MODE_FIXED) {
-        if (const int message = CheckNetwork(edited.ipAddress, edited.subnetMask))
+    if (verdict.message == CoreMessage::None && edited.ipMode == MODE_FIXED) {
+        if (const auto message = CheckNetwork(edited.ipAddress, edited.subnetMask);
+            message != CoreMessage::None)
             verdict = refused(message, SettingsField::Address);
     }
-    if (verdict.message != 0)
+    if (verdict.message != CoreMessage::None)
         return verdict;
     verdict.configChanged = StorageConfigChanged(edited, received);
     verdict.writeWithoutRestart = ClockChanged(edited.system, received.system);
@@ -161,7 +162,7 @@ SettingsVerdict JudgeGatewaySettings(GatewaySettings& edited, const GatewaySetti
                                      int codePage)
 {
     SettingsVerdict verdict = judgeSystem(edited.system, codePage);
-    if (verdict.message != 0)
+    if (verdict.message != CoreMessage::None)
         return verdict;
     // The dialog reads its texts in this order, each against its field's limit.
     const struct
@@ -175,20 +176,22 @@ SettingsVerdict JudgeGatewaySettings(GatewaySettings& edited, const GatewaySetti
                   {edited.pptpPassword, kPasswordBytes, SettingsField::WanPassword}};
     for (const auto& text : kTexts) {
         if (text.text.size() > static_cast<std::size_t>(text.limit))
-            return refused(IDS_FIELD_TOO_LONG, text.field, text.limit);
+            return refused(CoreMessage::FieldTooLong, text.field, text.limit);
     }
     verdict = judgeClock(edited.system);
-    if (verdict.message != 0)
+    if (verdict.message != CoreMessage::None)
         return verdict;
-    if (const int message = CheckWanSide(edited)) {
-        const bool pptpServer = edited.wanMode == MODE_PPTP && message == IDS_ADDRESS_REQUIRED;
-        return refused(message, pptpServer                      ? SettingsField::PptpServer
-                                : message == IDS_NULL_USER_NAME ? SettingsField::WanUser
-                                                                : SettingsField::Address);
+    if (const auto message = CheckWanSide(edited); message != CoreMessage::None) {
+        const bool pptpServer =
+            edited.wanMode == MODE_PPTP && message == CoreMessage::AddressRequired;
+        return refused(message, pptpServer                             ? SettingsField::PptpServer
+                                : message == CoreMessage::NullUserName ? SettingsField::WanUser
+                                                                       : SettingsField::Address);
     }
-    if (const int message = CheckNetwork(edited.lanAddress, edited.lanNetmask))
+    if (const auto message = CheckNetwork(edited.lanAddress, edited.lanNetmask);
+        message != CoreMessage::None)
         return refused(message, SettingsField::LanAddress);
-    if (const int message = CheckDhcpRange(edited))
+    if (const auto message = CheckDhcpRange(edited); message != CoreMessage::None)
         return refused(message, SettingsField::DhcpRange);
     verdict.configChanged = GatewayConfigChanged(edited, received);
     verdict.writeWithoutRestart =

@@ -8,6 +8,7 @@
 // and with the same messages.
 #pragma once
 
+#include "core/messages.h"
 #include "core/settings.h"
 
 #include <array>
@@ -21,7 +22,7 @@ struct ClockRule
     std::string SystemSettings::*field;
     long long lowest;
     long long highest;
-    int message;
+    CoreMessage message;
     // Four digits instead of two.
     bool isYear;
     // A different text raises the write without restart. The seconds go on ticking on the
@@ -33,14 +34,14 @@ extern const std::array<ClockRule, 6> kClockRules;
 // The field's text normalised ("7" -> "07", "3" -> "0003"); nothing when out of range.
 std::optional<std::string> NormaliseClockField(const ClockRule& rule, std::string_view text);
 
-// 0 when the rule holds, else the string number of its message.
-int CheckServerName(std::string_view name, int codePage);
+// None when the rule holds, else its message.
+CoreMessage CheckServerName(std::string_view name, int codePage);
 // An address and its mask are required; a gateway may be empty.
-int CheckNetwork(std::uint32_t address, std::uint32_t mask);
+CoreMessage CheckNetwork(std::uint32_t address, std::uint32_t mask);
 // What the connection type needs: a fixed address's network, PPPoE's user, PPTP's server and user.
-int CheckWanSide(const GatewaySettings& settings);
+CoreMessage CheckWanSide(const GatewaySettings& settings);
 // While the gateway's DHCP server is on, both ends of its range.
-int CheckDhcpRange(const GatewaySettings& settings);
+CoreMessage CheckDhcpRange(const GatewaySettings& settings);
 
 // Date and time changed (year to minute).
 bool ClockChanged(const SystemSettings& edited, const SystemSettings& received);
@@ -71,10 +72,10 @@ enum class SettingsField {
 
 struct SettingsVerdict
 {
-    // 0 when every rule held, else the string number of the first message.
-    int message = 0;
+    // None when every rule held, else the first message.
+    CoreMessage message = CoreMessage::None;
     SettingsField field = SettingsField::None;
-    // IDS_FIELD_TOO_LONG's limit.
+    // FieldTooLong's limit.
     int limit = 0;
     // What OK would decide: the restart question, or a write without it.
     bool configChanged = false;

@@ -9,6 +9,7 @@
 #include "platform/list_ctrl.h"
 #include "platform/load_string.h"
 #include "platform/user_locale.h"
+#include "res/core_strings.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -36,10 +37,13 @@ bool CDetailsDlg::OnInitDialog()
 
     const WireCodePage codePage = CurrentCodePage();
     for (const DetailsRow& row : BuildDetailsRows(m_reply, m_length, codePage.windowsNumber())) {
+        // An empty cell's label has no number, and no number loads an empty text.
         const int index =
-            list->InsertItem(list->GetItemCount(), row.label ? LoadString(row.label) : QString());
-        list->SetItemText(
-            index, 1, row.valueString ? LoadString(row.valueString) : codePage.Decode(row.value));
+            list->InsertItem(list->GetItemCount(), LoadString(StringNumberOf(row.label)));
+        list->SetItemText(index, 1,
+                          row.valueString != CoreMessage::None
+                              ? LoadString(StringNumberOf(row.valueString))
+                              : codePage.Decode(row.value));
     }
 
     // The list's pixel size is fixed; the window fits it with the Close button centred below.

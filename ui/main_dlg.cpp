@@ -8,6 +8,7 @@
 #include "about_dlg.h"
 #include "core/discovery_reply.h"
 #include "core/sequencing.h"
+#include "core/server_reach.h"
 #include "details_dlg.h"
 #include "help_choice.h"
 #include "platform/data_exchange.h"
@@ -20,7 +21,6 @@
 #include "platform/user_locale.h"
 #include "protocol/value_codec.h"
 #include "res/resource_ids.h"
-#include "server_reach.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>

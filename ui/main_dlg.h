@@ -12,9 +12,9 @@
 #include "firewall_hint.h"
 #include "help_launcher.h"
 #include "platform/dialog.h"
-#include "protocol/device_transport.h"
 #include "protocol/received_datagram.h"
 #include "protocol/request_builder.h"
+#include "transport/device_transport.h"
 
 #include <functional>
 #include <map>

@@ -10,6 +10,7 @@
 #include "platform/ip_address_ctrl.h"
 #include "platform/load_string.h"
 #include "platform/user_locale.h"
+#include "res/core_strings.h"
 #include "res/resource_ids.h"
 
 CSettingsDlg::CSettingsDlg(int templateNumber, QWidget* owner) : CDialog(templateNumber, owner) {}
@@ -36,7 +37,7 @@ void CSettingsDlg::TakeSystemSnapshot()
 
 bool CSettingsDlg::CheckSystemFields()
 {
-    const int nameRule =
+    const CoreMessage nameRule =
         CheckServerName(GetDlgItemText(IDC_SERVER_NAME), CurrentCodePage().windowsNumber());
     if (!Passes(nameRule)) {
         UndoEdit(IDC_SERVER_NAME);
@@ -76,12 +77,12 @@ bool CSettingsDlg::ReadNetwork(AddressField address, AddressField mask, AddressF
     return Passes(CheckNetwork(address.value, mask.value));
 }
 
-bool CSettingsDlg::Passes(int ruleMessage)
+bool CSettingsDlg::Passes(CoreMessage ruleMessage)
 {
-    if (ruleMessage == 0) {
+    if (ruleMessage == CoreMessage::None) {
         return true;
     }
-    MessageBox(LoadString(ruleMessage), LoadString(IDS_ERROR));
+    MessageBox(LoadString(StringNumberOf(ruleMessage)), LoadString(IDS_ERROR));
     return false;
 }
 

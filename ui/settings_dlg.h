@@ -6,6 +6,7 @@
 // flags, and the steps of OK that work on them.
 #pragma once
 
+#include "core/messages.h"
 #include "core/settings.h"
 #include "platform/dialog.h"
 
@@ -52,9 +53,9 @@ protected:
     // required (message 124, the fields are left as they are); the gateway may be empty.
     bool ReadNetwork(AddressField address, AddressField mask, AddressField gateway);
 
-    // A rule's verdict: true when it held (0), else its message in a box owned by the
+    // A rule's verdict: true when it held (None), else its message in a box owned by the
     // dialog, with caption "Error".
-    bool Passes(int ruleMessage);
+    bool Passes(CoreMessage ruleMessage);
     // Reads the fields once more, so the value holds the normalised clock texts, and closes.
     void CloseConfirmed();
 

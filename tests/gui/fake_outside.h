@@ -7,9 +7,9 @@
 #pragma once
 
 #include "platform/url_opener.h"
-#include "protocol/device_transport.h"
-#include "protocol/post_datagram.h"
 #include "protocol/received_datagram.h"
+#include "transport/device_transport.h"
+#include "transport/post_datagram.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -12,9 +12,9 @@
 // Ends after --count datagrams or --timeout-ms, whichever comes first.
 #include "inside_lab.h"
 #include "platform/posted_record.h"
-#include "protocol/device_socket.h"
 #include "protocol/received_datagram.h"
 #include "protocol/value_codec.h"
+#include "transport/device_socket.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -533,7 +533,7 @@ TEST_P(CliRefusal, NamesTheOption)
         refusal = RefusalText(verdict, nullptr);
     }
     if (!c.refusal) {
-        EXPECT_EQ(verdict.message, 0) << refusal.toStdString();
+        EXPECT_EQ(verdict.message, CoreMessage::None) << refusal.toStdString();
         EXPECT_TRUE(verdict.configChanged);
         return;
     }

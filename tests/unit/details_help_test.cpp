@@ -3,9 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Details rows from reply bytes, and the help page choice.
-#include "protocol/message.h"
-#include "res/resource_ids.h"
 #include "core/details_rows.h"
+#include "protocol/message.h"
 #include "ui/help_choice.h"
 #include "wire_bytes.h"
 
@@ -23,20 +22,22 @@ Bytes reply(std::initializer_list<Bytes> entries)
     return datagram(MSG_GET_INFO, entries);
 }
 
-// Column 1 as shown in English: string numbers resolved to their English texts.
+// Column 1 as shown in English: translated values resolved to their English texts.
 std::vector<std::string> values(const Bytes& d, int codePage = 1252)
 {
-    static const std::map<int, std::string> english = {
-        {IDS_ENABLED, "Enabled"}, {IDS_DISABLED, "Disabled"}, {IDS_STATIC, "Static"}};
+    static const std::map<CoreMessage, std::string> english = {{CoreMessage::Enabled, "Enabled"},
+                                                               {CoreMessage::Disabled, "Disabled"},
+                                                               {CoreMessage::Static, "Static"}};
     std::vector<std::string> out;
     for (const DetailsRow& row : BuildDetailsRows(d.data(), static_cast<int>(d.size()), codePage))
-        out.push_back(row.valueString ? english.at(row.valueString) : row.value);
+        out.push_back(row.valueString != CoreMessage::None ? english.at(row.valueString)
+                                                           : row.value);
     return out;
 }
 
-std::vector<int> labels(const Bytes& d)
+std::vector<CoreMessage> labels(const Bytes& d)
 {
-    std::vector<int> out;
+    std::vector<CoreMessage> out;
     for (const DetailsRow& row : BuildDetailsRows(d.data(), static_cast<int>(d.size()), 1252))
         out.push_back(row.label);
     return out;
@@ -62,8 +63,10 @@ Bytes gateway(Bytes wanIp, Bytes lanMac, std::uint8_t wanMode = 2, std::uint8_t 
 TEST(DetailsRows, StorageServerHasEightRows)
 {
     EXPECT_EQ(labels(kStorage),
-              (std::vector<int>{IDS_SERVER_NAME, IDS_WORKGROUP_NAME, IDS_VERSION, IDS_MAC_ADDRESS,
-                                IDS_DHCP, IDS_IP_ADDRESS, IDS_SUBNET_MASK, IDS_GATEWAY}));
+              (std::vector<CoreMessage>{CoreMessage::ServerName, CoreMessage::WorkgroupName,
+                                        CoreMessage::Version, CoreMessage::MacAddress,
+                                        CoreMessage::Dhcp, CoreMessage::IpAddress,
+                                        CoreMessage::SubnetMask, CoreMessage::Gateway}));
     EXPECT_EQ(values(kStorage),
               (std::vector<std::string>{"NAS-01", "OFFICE", "1.25", "00-90-A9-0A-BC-DE", "Enabled",
                                         "192.168.1.20", "255.255.255.0", "192.168.1.1"}));
@@ -72,11 +75,14 @@ TEST(DetailsRows, StorageServerHasEightRows)
 TEST(DetailsRows, GatewayHasSeventeenRowsEvenWithAnEmptyModelValue)
 {
     const Bytes d = gateway({10, 0, 0, 138}, {0, 0x90, 0xA9, 1, 2, 3});
-    EXPECT_EQ(labels(d), (std::vector<int>{IDS_SERVER_NAME, IDS_WORKGROUP_NAME, IDS_VERSION, 0,
-                                           IDS_WAN_SETTINGS, IDS_MAC_ADDRESS, IDS_CONNECTION_TYPE,
-                                           IDS_IP_ADDRESS, IDS_SUBNET_MASK, IDS_GATEWAY, 0,
-                                           IDS_LAN_SETTINGS, IDS_MAC_ADDRESS, IDS_CONNECTION_TYPE,
-                                           IDS_IP_ADDRESS, IDS_SUBNET_MASK, IDS_GATEWAY}));
+    EXPECT_EQ(labels(d),
+              (std::vector<CoreMessage>{
+                  CoreMessage::ServerName, CoreMessage::WorkgroupName, CoreMessage::Version,
+                  CoreMessage::None, CoreMessage::WanSettings, CoreMessage::MacAddress,
+                  CoreMessage::ConnectionType, CoreMessage::IpAddress, CoreMessage::SubnetMask,
+                  CoreMessage::Gateway, CoreMessage::None, CoreMessage::LanSettings,
+                  CoreMessage::MacAddress, CoreMessage::ConnectionType, CoreMessage::IpAddress,
+                  CoreMessage::SubnetMask, CoreMessage::Gateway}));
     EXPECT_EQ(values(d), (std::vector<std::string>{"GW", "WG", "2.110", "", "", "00-00-00-00-00-00",
                                                    "Static", "10.0.0.138", "255.0.0.0", "10.0.0.1",
                                                    "", "", "00-90-A9-01-02-03", "DHCP",
@@ -129,8 +135,8 @@ TEST(DetailsRows, ConnectionTypeStaticIsTranslatedOthersAreFixed)
     const auto rows = BuildDetailsRows(
         gateway({1, 2, 3, 4}, {1, 1, 1, 1, 1, 1}, 2, 3).data(),
         static_cast<int>(gateway({1, 2, 3, 4}, {1, 1, 1, 1, 1, 1}, 2, 3).size()), 1252);
-    EXPECT_EQ(rows[6].valueString, IDS_STATIC);
-    EXPECT_EQ(rows[13].valueString, 0);
+    EXPECT_EQ(rows[6].valueString, CoreMessage::Static);
+    EXPECT_EQ(rows[13].valueString, CoreMessage::None);
     EXPECT_EQ(rows[13].value, "PPPoE");
 }
 

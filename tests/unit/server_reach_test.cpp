@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Whether a server's web page can be reached from the interface it was found on.
-#include "ui/server_reach.h"
+#include "core/server_reach.h"
 
 #include <gtest/gtest.h>
 

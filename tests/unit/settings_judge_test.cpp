@@ -6,7 +6,6 @@
 // which message comes first, the clock texts normalised, and what counts as a change.
 #include "core/settings_rules.h"
 #include "protocol/message.h"
-#include "res/resource_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +48,7 @@ struct Case
 {
     const char* name;
     std::function<void(SystemSettings&)> editSystem;
-    int message;
+    CoreMessage message;
     SettingsField field;
     int limit;
     bool configChanged;
@@ -59,39 +58,39 @@ struct Case
 const auto kNoEdit = [](SystemSettings&) {};
 
 const Case kSystemCases[] = {
-    {"unchanged", kNoEdit, 0, SettingsField::None, 0, false, false},
-    {"badName", [](SystemSettings& s) { s.name = "a b"; }, IDS_INVALID_SERVER_NAME,
+    {"unchanged", kNoEdit, CoreMessage::None, SettingsField::None, 0, false, false},
+    {"badName", [](SystemSettings& s) { s.name = "a b"; }, CoreMessage::InvalidServerName,
      SettingsField::Name, 0, false, false},
     {"nameBeforeClock",
      [](SystemSettings& s) {
          s.name = "1234";
          s.month = "13";
      },
-     IDS_INVALID_SERVER_NAME, SettingsField::Name, 0, false, false},
+     CoreMessage::InvalidServerName, SettingsField::Name, 0, false, false},
     {"nameOfFifteenBytes", [](SystemSettings& s) { s.name = "StorageServer15"; },
-     IDS_FIELD_TOO_LONG, SettingsField::Name, kServerNameBytes, false, false},
+     CoreMessage::FieldTooLong, SettingsField::Name, kServerNameBytes, false, false},
     {"yearBeforeMonth",
      [](SystemSettings& s) {
          s.year = "10000";
          s.month = "0";
      },
-     IDS_INVALID_YEAR, SettingsField::Year, 0, false, false},
+     CoreMessage::InvalidYear, SettingsField::Year, 0, false, false},
     {"monthBeforeDay",
      [](SystemSettings& s) {
          s.month = "13";
          s.day = "32";
      },
-     IDS_INVALID_MONTH, SettingsField::Month, 0, false, false},
-    {"hour", [](SystemSettings& s) { s.hour = "24"; }, IDS_INVALID_HOUR, SettingsField::Hour, 0,
-     false, false},
-    {"second", [](SystemSettings& s) { s.second = "60"; }, IDS_INVALID_SECOND,
+     CoreMessage::InvalidMonth, SettingsField::Month, 0, false, false},
+    {"hour", [](SystemSettings& s) { s.hour = "24"; }, CoreMessage::InvalidHour,
+     SettingsField::Hour, 0, false, false},
+    {"second", [](SystemSettings& s) { s.second = "60"; }, CoreMessage::InvalidSecond,
      SettingsField::Second, 0, false, false},
-    {"newName", [](SystemSettings& s) { s.name = "NAS-02"; }, 0, SettingsField::None, 0, true,
-     false},
-    {"newMinuteIsWrittenWithoutRestart", [](SystemSettings& s) { s.minute = "31"; }, 0,
-     SettingsField::None, 0, false, true},
-    {"secondsAloneAreNoChange", [](SystemSettings& s) { s.second = "59"; }, 0, SettingsField::None,
-     0, false, false},
+    {"newName", [](SystemSettings& s) { s.name = "NAS-02"; }, CoreMessage::None,
+     SettingsField::None, 0, true, false},
+    {"newMinuteIsWrittenWithoutRestart", [](SystemSettings& s) { s.minute = "31"; },
+     CoreMessage::None, SettingsField::None, 0, false, true},
+    {"secondsAloneAreNoChange", [](SystemSettings& s) { s.second = "59"; }, CoreMessage::None,
+     SettingsField::None, 0, false, false},
 };
 
 class SystemRules : public ::testing::TestWithParam<Case>
@@ -132,7 +131,7 @@ TEST(SettingsRules, ClockTextsComeBackNormalised)
     edited.system.minute = "5";
     edited.system.second = "";
     const SettingsVerdict v = JudgeStorageSettings(edited, storage(), 1252);
-    EXPECT_EQ(v.message, 0);
+    EXPECT_EQ(v.message, CoreMessage::None);
     const SystemSettings normal{"NAS-01", "07", "09", "0003", "00", "05", "00"};
     EXPECT_EQ(edited.system, normal);
     EXPECT_TRUE(v.writeWithoutRestart);
@@ -142,10 +141,10 @@ TEST(SettingsRules, StorageAddressesOnlyWithAFixedAddress)
 {
     StorageSettings edited = storage();
     edited.subnetMask = 0;
-    EXPECT_EQ(JudgeStorageSettings(edited, storage(), 1252).message, IDS_ADDRESS_REQUIRED);
+    EXPECT_EQ(JudgeStorageSettings(edited, storage(), 1252).message, CoreMessage::AddressRequired);
     edited.ipMode = MODE_DHCP;
     const SettingsVerdict v = JudgeStorageSettings(edited, storage(), 1252);
-    EXPECT_EQ(v.message, 0);
+    EXPECT_EQ(v.message, CoreMessage::None);
     EXPECT_TRUE(v.configChanged);
 }
 
@@ -153,7 +152,7 @@ struct GatewayCase
 {
     const char* name;
     std::function<void(GatewaySettings&)> edit;
-    int message;
+    CoreMessage message;
     SettingsField field;
     bool configChanged;
     bool writeWithoutRestart;
@@ -165,58 +164,58 @@ const GatewayCase kGatewayCases[] = {
          g.wanMode = MODE_FIXED;
          g.wanAddress = 0x0A460103;
      },
-     IDS_ADDRESS_REQUIRED, SettingsField::Address, false, false},
+     CoreMessage::AddressRequired, SettingsField::Address, false, false},
     {"pppoeWithoutUser",
      [](GatewaySettings& g) {
          g.wanMode = MODE_PPPOE;
          g.pppoeUser.clear();
      },
-     IDS_NULL_USER_NAME, SettingsField::WanUser, false, false},
-    {"pppoeWithoutPasswordPasses", [](GatewaySettings& g) { g.wanMode = MODE_PPPOE; }, 0,
-     SettingsField::None, true, false},
+     CoreMessage::NullUserName, SettingsField::WanUser, false, false},
+    {"pppoeWithoutPasswordPasses", [](GatewaySettings& g) { g.wanMode = MODE_PPPOE; },
+     CoreMessage::None, SettingsField::None, true, false},
     {"pptpServerBeforeUser",
      [](GatewaySettings& g) {
          g.wanMode = MODE_PPTP;
          g.pptpServer = 0;
          g.pptpUser.clear();
      },
-     IDS_ADDRESS_REQUIRED, SettingsField::PptpServer, false, false},
+     CoreMessage::AddressRequired, SettingsField::PptpServer, false, false},
     {"pptpWithoutUser",
      [](GatewaySettings& g) {
          g.wanMode = MODE_PPTP;
          g.pptpUser.clear();
      },
-     IDS_NULL_USER_NAME, SettingsField::WanUser, false, false},
+     CoreMessage::NullUserName, SettingsField::WanUser, false, false},
     {"longUserBeforeTheClock",
      [](GatewaySettings& g) {
          g.pptpUser = std::string(128, 'u');
          g.system.month = "13";
      },
-     IDS_FIELD_TOO_LONG, SettingsField::WanUser, false, false},
+     CoreMessage::FieldTooLong, SettingsField::WanUser, false, false},
     {"longPassword", [](GatewaySettings& g) { g.pppoePassword = std::string(33, 'p'); },
-     IDS_FIELD_TOO_LONG, SettingsField::WanPassword, false, false},
-    {"lanWithoutAddress", [](GatewaySettings& g) { g.lanAddress = 0; }, IDS_ADDRESS_REQUIRED,
-     SettingsField::LanAddress, false, false},
-    {"rangeWithoutEndWhileOn", [](GatewaySettings& g) { g.dhcpEnd = 0; }, IDS_ADDRESS_REQUIRED,
-     SettingsField::DhcpRange, false, false},
+     CoreMessage::FieldTooLong, SettingsField::WanPassword, false, false},
+    {"lanWithoutAddress", [](GatewaySettings& g) { g.lanAddress = 0; },
+     CoreMessage::AddressRequired, SettingsField::LanAddress, false, false},
+    {"rangeWithoutEndWhileOn", [](GatewaySettings& g) { g.dhcpEnd = 0; },
+     CoreMessage::AddressRequired, SettingsField::DhcpRange, false, false},
     {"rangeWithoutEndWhileOffPasses",
      [](GatewaySettings& g) {
          g.dhcpServerEnabled = DHCPD_OFF;
          g.dhcpEnd = 0;
      },
-     0, SettingsField::None, false, true},
-    {"newRangeIsWrittenWithoutRestart", [](GatewaySettings& g) { g.dhcpEnd = 0xC0A80396; }, 0,
-     SettingsField::None, false, true},
-    {"otherTypesPasswordIsNoChange", [](GatewaySettings& g) { g.pptpPassword = "new"; }, 0,
-     SettingsField::None, false, false},
+     CoreMessage::None, SettingsField::None, false, true},
+    {"newRangeIsWrittenWithoutRestart", [](GatewaySettings& g) { g.dhcpEnd = 0xC0A80396; },
+     CoreMessage::None, SettingsField::None, false, true},
+    {"otherTypesPasswordIsNoChange", [](GatewaySettings& g) { g.pptpPassword = "new"; },
+     CoreMessage::None, SettingsField::None, false, false},
     {"ownTypesPasswordIsAChange",
      [](GatewaySettings& g) {
          g.wanMode = MODE_PPTP;
          g.pptpPassword = "new";
      },
-     0, SettingsField::None, true, false},
-    {"lanGatewayIsAChange", [](GatewaySettings& g) { g.lanGateway = 0xC0A803FE; }, 0,
-     SettingsField::None, true, false},
+     CoreMessage::None, SettingsField::None, true, false},
+    {"lanGatewayIsAChange", [](GatewaySettings& g) { g.lanGateway = 0xC0A803FE; },
+     CoreMessage::None, SettingsField::None, true, false},
 };
 
 class GatewayRules : public ::testing::TestWithParam<GatewayCase>

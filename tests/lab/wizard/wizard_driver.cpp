@@ -32,8 +32,8 @@
 #include "platform/message_boxes.h"
 #include "platform/url_opener.h"
 #include "platform/user_locale.h"
-#include "protocol/device_socket.h"
 #include "res/resource_ids.h"
+#include "transport/device_socket.h"
 #include "ui/firewall_hint.h"
 #include "ui/main_dlg.h"
 

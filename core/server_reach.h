@@ -7,7 +7,7 @@
 // factory address on an office network; a browser pointed at it would only hang.
 #pragma once
 
-#include "protocol/device_transport.h"
+#include "protocol/interface_address.h"
 
 #include <cstdint>
 #include <optional>

@@ -7,17 +7,10 @@
 // object. The real socket and the demo's simulated segment both provide it.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "protocol/interface_address.h"
 
-// One IPv4 address of a local interface.
-struct InterfaceAddress
-{
-    std::string interfaceName;
-    std::uint32_t address = 0; // host order
-    int prefixLength = 0;
-};
+#include <cstdint>
+#include <vector>
 
 class QObject;
 

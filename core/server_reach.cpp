@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Reachability of a server's web page.
-#include "server_reach.h"
+#include "core/server_reach.h"
 
 #include "protocol/value_codec.h"
 

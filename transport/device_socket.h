@@ -6,9 +6,9 @@
 // limited broadcast and posts every datagram that is not our own echo to the notify window.
 #pragma once
 
-#include "device_transport.h"
-#include "message.h"
 #include "platform/async_socket.h"
+#include "protocol/message.h"
+#include "transport/device_transport.h"
 
 #include <cstdint>
 #include <vector>

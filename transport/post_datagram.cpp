@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A received datagram on its way to the window.
-#include "post_datagram.h"
+#include "transport/post_datagram.h"
 
 #include "platform/posted_record.h"
-#include "received_datagram.h"
+#include "protocol/received_datagram.h"
 
 #include <cstring>
 #include <memory>

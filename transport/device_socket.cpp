@@ -3,11 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // UDP transport of the device protocol.
-#include "device_socket.h"
+#include "transport/device_socket.h"
 
-#include "message.h"
 #include "platform/network_interfaces.h"
-#include "post_datagram.h"
+#include "protocol/message.h"
+#include "transport/post_datagram.h"
 
 #include <QLoggingCategory>
 

@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The string table's words for the core's messages, for the dialogs and harrier-cli alike.
+#pragma once
+
+#include "core/messages.h"
+
+// The string number that shows `message`; 0 for CoreMessage::None.
+int StringNumberOf(CoreMessage message);
