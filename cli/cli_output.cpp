@@ -17,12 +17,6 @@
 
 namespace {
 
-QString english(int number)
-{
-    const char* text = EnglishString(number);
-    return text ? QString::fromUtf8(text) : QString();
-}
-
 QString dotted(std::uint32_t address)
 {
     return QString::fromStdString(FormatIPv4(address));
@@ -51,7 +45,7 @@ QString connectionTypeText(std::uint8_t mode)
     case MODE_DHCP:
         return QStringLiteral("DHCP");
     case MODE_FIXED:
-        return english(IDS_STATIC);
+        return EnglishText(IDS_STATIC);
     case MODE_PPPOE:
         return QStringLiteral("PPPoE");
     case MODE_PPTP:
@@ -63,7 +57,7 @@ QString connectionTypeText(std::uint8_t mode)
 
 QString enabledText(bool enabled)
 {
-    return english(enabled ? IDS_ENABLED : IDS_DISABLED);
+    return EnglishText(enabled ? IDS_ENABLED : IDS_DISABLED);
 }
 
 QString dateText(const SystemSettings& system)
@@ -190,14 +184,14 @@ QString DetailsText(const std::uint8_t* reply, int length, const WireCodePage& c
 {
     QString text;
     for (const DetailsRow& row : BuildDetailsRows(reply, length, codePage.windowsNumber())) {
-        const QString label = english(StringNumberOf(row.label));
+        const QString label = EnglishText(StringNumberOf(row.label));
         if (row.label == CoreMessage::None)
             text += QLatin1Char('\n');
         else if (row.label == CoreMessage::WanSettings || row.label == CoreMessage::LanSettings)
             text += label + QLatin1Char('\n');
         else
             text += labelLine(label, row.valueString != CoreMessage::None
-                                         ? english(StringNumberOf(row.valueString))
+                                         ? EnglishText(StringNumberOf(row.valueString))
                                          : codePage.Decode(row.value));
     }
     return text;
@@ -234,19 +228,19 @@ QJsonObject DetailsJson(const std::uint8_t* reply, int length, const WireCodePag
 
 QString SettingsText(const StorageSettings& settings, const WireCodePage& codePage)
 {
-    return labelled({{english(IDS_SERVER_NAME), codePage.Decode(settings.system.name)},
+    return labelled({{EnglishText(IDS_SERVER_NAME), codePage.Decode(settings.system.name)},
                      {QStringLiteral("Date"), dateText(settings.system)},
                      {QStringLiteral("Time"), timeText(settings.system)},
-                     {english(IDS_DHCP), enabledText(settings.ipMode == MODE_DHCP)},
-                     {english(IDS_IP_ADDRESS), dotted(settings.ipAddress)},
-                     {english(IDS_SUBNET_MASK), dotted(settings.subnetMask)},
-                     {english(IDS_GATEWAY), dotted(settings.gateway)}});
+                     {EnglishText(IDS_DHCP), enabledText(settings.ipMode == MODE_DHCP)},
+                     {EnglishText(IDS_IP_ADDRESS), dotted(settings.ipAddress)},
+                     {EnglishText(IDS_SUBNET_MASK), dotted(settings.subnetMask)},
+                     {EnglishText(IDS_GATEWAY), dotted(settings.gateway)}});
 }
 
 QString SettingsText(const GatewaySettings& settings, const WireCodePage& codePage)
 {
     return labelled(
-        {{english(IDS_SERVER_NAME), codePage.Decode(settings.system.name)},
+        {{EnglishText(IDS_SERVER_NAME), codePage.Decode(settings.system.name)},
          {QStringLiteral("Date"), dateText(settings.system)},
          {QStringLiteral("Time"), timeText(settings.system)},
          {QStringLiteral("WAN Connection Type"), connectionTypeText(settings.wanMode)},
@@ -301,4 +295,10 @@ QString JsonLine(const QJsonObject& object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) +
            QLatin1Char('\n');
+}
+
+QString EnglishText(int number)
+{
+    const char* text = EnglishString(number);
+    return text ? QString::fromUtf8(text) : QString();
 }

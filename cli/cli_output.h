@@ -16,6 +16,9 @@
 
 class WireCodePage;
 
+// A string table entry in English; empty for a number the table lacks.
+QString EnglishText(int number);
+
 // "00:11:22:33:44:55", upper case.
 QString FormatMacColons(const std::uint8_t* mac);
 

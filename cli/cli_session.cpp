@@ -2,22 +2,23 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The exchange of harrier-cli: the same requests, numbering and reply rules as the wizard's
-// main window, with answers printed instead of shown.
+// The run of harrier-cli: the exchange engine decides what goes out, when, and what a reply
+// means; this turns its events into what the user reads and the exit code a script tests.
 #include "cli/cli_session.h"
 
 #include "cli/cli_output.h"
 #include "core/discovery_reply.h"
-#include "core/settings_codec.h"
 #include "platform/posted_record.h"
 #include "protocol/value_codec.h"
+#include "res/core_strings.h"
 #include "res/resource_ids.h"
-#include "res/string_table.h"
 #include "transport/device_transport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -34,16 +35,26 @@ constexpr int kPortUnusable = 5;
 // The login dialog reads its texts into buffers of 128 bytes.
 constexpr int kLoginTextBytes = 127;
 
-QString english(int number)
+TimePoint now()
 {
-    const char* text = EnglishString(number);
-    return text ? QString::fromUtf8(text) : QString();
+    return std::chrono::steady_clock::now();
 }
 
 void print(std::FILE* stream, const QString& text)
 {
     std::fputs(text.toUtf8().constData(), stream);
     std::fflush(stream);
+}
+
+// A timer that calls back at `wake`, or stopped when nothing is due.
+void arm(QTimer& timer, std::optional<TimePoint> wake)
+{
+    if (!wake) {
+        timer.stop();
+        return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*wake - now());
+    timer.start(std::max(wait, std::chrono::milliseconds(0)));
 }
 
 const char* typeName(std::uint16_t type)
@@ -66,33 +77,46 @@ const char* typeName(std::uint16_t type)
     }
 }
 
+QString settingsOutput(const AnySettings& settings, bool json, const WireCodePage& codePage)
+{
+    return std::visit(
+        [&](const auto& model) {
+            return json ? JsonLine(SettingsJson(model, codePage)) : SettingsText(model, codePage);
+        },
+        settings);
+}
+
 } // namespace
 
 CliSession::CliSession(DeviceTransport& transport, const CliRequest& request,
-                       const CliSecrets& secrets, const WireCodePage& codePage, CliWaits waits,
+                       const CliSecrets& secrets, const WireCodePage& codePage, ExchangeTimes times,
                        RestartQuestion askRestart)
     : m_transport(transport), m_request(request), m_secrets(secrets), m_codePage(codePage),
-      m_waits(waits), m_askRestart(std::move(askRestart))
+      m_times(std::move(times)), m_askRestart(std::move(askRestart)),
+      m_sink(transport, [this](const Outgoing& outgoing) { showSent(outgoing); }),
+      m_rounds(DiscoveryRounds::WithinWait(std::chrono::milliseconds(request.waitMs)))
 {
-    m_discoveryTimer.setSingleShot(true);
-    m_replyTimer.setSingleShot(true);
-    connect(&m_discoveryTimer, &QTimer::timeout, this, [this] { endDiscovery(); });
-    // The wizard's message for a server that stopped answering, whichever request it was.
-    connect(&m_replyTimer, &QTimer::timeout, this,
-            [this] { finish(kNoReply, english(IDS_SERVER_DISCONNECTED)); });
+    for (QTimer* timer : {&m_discoveryEnd, &m_discoveryCopies, &m_exchangeWake}) {
+        timer->setSingleShot(true);
+        // The copies of a short --wait are tens of milliseconds apart.
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    connect(&m_discoveryEnd, &QTimer::timeout, this, [this] { endDiscovery(); });
+    connect(&m_discoveryCopies, &QTimer::timeout, this, [this] { sendDiscoveryCopy(); });
+    connect(&m_exchangeWake, &QTimer::timeout, this,
+            [this] { onEvent(m_exchange->onTime(now())); });
 }
 
 void CliSession::start()
 {
     if (!m_transport.Open(this)) {
-        finish(kPortUnusable, english(IDS_PORT_UNUSABLE));
+        finish(kPortUnusable, EnglishText(IDS_PORT_UNUSABLE));
         return;
     }
     m_discoveryOpen = true;
-    RequestBuilder discovery;
-    discovery.Clear();
-    send(discovery, MSG_DISCOVER);
-    m_discoveryTimer.start(m_request.waitMs);
+    m_sink.send(m_rounds.start(now()));
+    arm(m_discoveryCopies, m_rounds.nextWake());
+    m_discoveryEnd.start(m_request.waitMs);
 }
 
 void CliSession::finish(int code, const QString& error)
@@ -100,9 +124,11 @@ void CliSession::finish(int code, const QString& error)
     if (m_done)
         return;
     m_done = true;
-    m_discoveryTimer.stop();
-    m_replyTimer.stop();
-    m_awaited.reset();
+    m_rounds.stop();
+    for (QTimer* timer : {&m_discoveryEnd, &m_discoveryCopies, &m_exchangeWake})
+        timer->stop();
+    if (m_exchange)
+        m_exchange->stop();
     if (!error.isEmpty())
         print(stderr, QStringLiteral("harrier-cli: %1\n").arg(error));
     QCoreApplication::exit(code);
@@ -127,62 +153,85 @@ QString CliSession::interfaceName(unsigned interfaceIndex)
     return known->second;
 }
 
-bool CliSession::send(RequestBuilder& request, std::uint16_t type, const QString& detail)
+void CliSession::showSent(const Outgoing& outgoing)
 {
-    PrepareRequestHeader(request.header, type == MSG_DISCOVER ? nullptr : m_selected, type);
-    std::uint8_t datagram[kMaxDatagram];
-    const int length = SerialiseRequest(request, datagram, kMaxDatagram);
-    if (type == MSG_DISCOVER) {
-        verbose(QStringLiteral("-> discover (broadcast)"));
-        m_transport.SendBroadcast(datagram, length);
-        return true;
+    QStringList notes;
+    QString line;
+    if (outgoing.type == MSG_DISCOVER) {
+        line = QStringLiteral("-> discover");
+        // The exchange asks for a restarting server on its own network only.
+        notes << (outgoing.interfaceIndex == 0 ? QStringLiteral("broadcast")
+                                               : QStringLiteral("broadcast on %1")
+                                                     .arg(interfaceName(outgoing.interfaceIndex)));
+    } else {
+        m_lastSequence = outgoing.sequence;
+        const ServerEntry& server = m_exchange->server();
+        line = QStringLiteral("-> %1 #%2 to %3 on %4")
+                   .arg(QLatin1String(typeName(outgoing.type)))
+                   .arg(outgoing.sequence)
+                   .arg(QString::fromStdString(FormatIPv4(server.address)),
+                        interfaceName(outgoing.interfaceIndex));
+        if (outgoing.type == MSG_LOGIN)
+            notes << QStringLiteral("user %1, password ***").arg(m_request.user);
+        else if (outgoing.type == MSG_SET_CONFIG)
+            notes << m_writeNote;
     }
-    const int sequence = request.header.sequence;
-    verbose(QStringLiteral("-> %1 #%2 to %3 on %4%5")
-                .arg(QLatin1String(typeName(type)))
-                .arg(sequence)
-                .arg(QString::fromStdString(FormatIPv4(m_selected->address)),
-                     interfaceName(m_selected->interfaceIndex),
-                     detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail)));
-    // Requests, credentials and all, stay on the network where the server answered.
-    if (!m_transport.SendToServer(m_selected->interfaceIndex, datagram, length)) {
-        finish(kNoReply, english(IDS_INTERFACE_GONE));
-        return false;
-    }
-    m_awaited = AwaitedReply{m_selected, type, sequence};
-    if (type == MSG_LOGIN || type == MSG_GET_CONFIG || type == MSG_GET_INFO)
-        m_replyTimer.start(m_waits.requestMs);
-    else if (type == MSG_SET_CONFIG)
-        m_replyTimer.start(m_waits.writeMs);
-    return true;
-}
-
-void CliSession::logout()
-{
-    // Servers do not answer it; it only ends the administrator's session.
-    RequestBuilder request;
-    request.Clear();
-    send(request, MSG_LOGOUT);
-    m_awaited.reset();
+    if (outgoing.copy > 1)
+        notes << QStringLiteral("again %1/%2").arg(outgoing.copy).arg(outgoing.copies);
+    if (!notes.isEmpty())
+        line += QStringLiteral(" (%1)").arg(notes.join(QStringLiteral(", ")));
+    verbose(line);
 }
 
 bool CliSession::event(QEvent* event)
 {
     if (event->type() != static_cast<QEvent::Type>(WM_DEVICE_REPLY))
         return QObject::event(event);
-    const std::unique_ptr<ReceivedDatagram> reply =
+    const std::unique_ptr<ReceivedDatagram> datagram =
         static_cast<PostedRecord<ReceivedDatagram>*>(event)->take();
-    if (reply && !m_done)
-        onReply(*reply);
+    if (datagram && !m_done)
+        onDatagram(*datagram);
     return true;
+}
+
+void CliSession::onDatagram(const ReceivedDatagram& datagram)
+{
+    if (m_discoveryOpen) {
+        MessageHeader header;
+        if (datagram.length >= kHeaderSize) {
+            std::memcpy(&header, datagram.data, sizeof header);
+            if (header.type == MSG_DISCOVER)
+                addServer(datagram);
+        }
+        return;
+    }
+    if (!m_exchange)
+        return;
+    // Every datagram, discovery replies too: a restarting server answers one when it is back.
+    const int asked = m_lastSequence;
+    const ExchangeEvent event = m_exchange->onDatagram(datagram, now());
+    if (event != ExchangeEvent::Dropped) {
+        MessageHeader header;
+        std::memcpy(&header, datagram.data, sizeof header);
+        verbose(header.type == MSG_DISCOVER
+                    ? QStringLiteral("<- discovery reply from %1 on %2")
+                          .arg(QString::fromStdString(FormatIPv4(datagram.source)),
+                               interfaceName(datagram.interfaceIndex))
+                    : QStringLiteral("<- %1 reply #%2 status %3")
+                          .arg(QLatin1String(typeName(header.type)))
+                          .arg(asked)
+                          .arg(int(header.status)));
+    }
+    onEvent(event);
 }
 
 void CliSession::addServer(const ReceivedDatagram& reply)
 {
     ServerEntry* entry = m_servers.AddServer(reply.source, reply.data);
-    // The same server heard on a second interface is listed once.
+    // The same server heard on a second interface, or answering a later copy, is listed once.
     if (!entry)
         return;
+    m_rounds.serverFound();
     entry->interfaceIndex = reply.interfaceIndex;
     const DiscoveryTexts texts = ReadDiscoveryReply(reply.data);
     FoundServer found;
@@ -196,9 +245,18 @@ void CliSession::addServer(const ReceivedDatagram& reply)
     m_found.push_back(std::move(found));
 }
 
+void CliSession::sendDiscoveryCopy()
+{
+    if (const std::optional<Outgoing> copy = m_rounds.onTime(now()))
+        m_sink.send(*copy);
+    arm(m_discoveryCopies, m_rounds.nextWake());
+}
+
 void CliSession::endDiscovery()
 {
     m_discoveryOpen = false;
+    m_rounds.stop();
+    m_discoveryCopies.stop();
     if (m_request.command == CliCommand::Discover) {
         if (m_request.json) {
             for (const FoundServer& server : m_found)
@@ -226,172 +284,98 @@ void CliSession::endDiscovery()
         return;
     }
     m_servers.SelectServerByRow(rows.front());
-    m_selected = m_servers.FindSelectedServer();
-    RequestBuilder request;
-    request.Clear();
+    m_exchange = std::make_unique<Exchange>(*m_servers.FindSelectedServer(), m_sink, m_times);
     if (m_request.command == CliCommand::Details) {
-        m_selected->pendingRequest = PENDING_DETAILS;
-        send(request, MSG_GET_INFO);
+        onEvent(m_exchange->details(now()));
         return;
     }
-    m_selected->pendingRequest = PENDING_CONFIGURE;
     const std::string user =
         m_codePage.ClipBytes(m_codePage.Encode(m_request.user), kLoginTextBytes);
     const std::string password = m_codePage.ClipBytes(
         m_codePage.Encode(QString::fromUtf8(m_secrets.adminPassword)), kLoginTextBytes);
-    PushFixedText(request, TAG_ADMIN_PASSWORD, password);
-    PushFixedText(request, TAG_ADMIN_NAME, user);
-    send(request, MSG_LOGIN, QStringLiteral("user %1, password ***").arg(m_request.user));
+    onEvent(m_exchange->login(user, password, now()));
 }
 
-void CliSession::onReply(const ReceivedDatagram& reply)
+void CliSession::onEvent(ExchangeEvent event)
 {
-    MessageHeader header;
-    std::memcpy(&header, reply.data, sizeof header);
-    const std::optional<AwaitedReply> awaited = m_awaited;
-    const ReplyVerdict verdict = JudgeReply(header, m_selected, m_awaited);
-    if (verdict == ReplyVerdict::Discovery) {
-        if (m_discoveryOpen)
-            addServer(reply);
+    arm(m_exchangeWake, m_exchange->nextWake());
+    switch (event) {
+    case ExchangeEvent::None:
+    case ExchangeEvent::Dropped:
         return;
-    }
-    if (verdict == ReplyVerdict::Drop)
-        return;
-    m_replyTimer.stop();
-    verbose(QStringLiteral("<- %1 reply #%2 status %3")
-                .arg(QLatin1String(typeName(header.type)))
-                .arg(awaited ? awaited->sequence : 0)
-                .arg(int(header.status)));
-    switch (header.type) {
-    case MSG_LOGIN:
-        onLoginReply(header);
-        break;
-    case MSG_GET_CONFIG:
-        onConfigurationReply(reply);
-        break;
-    case MSG_SET_CONFIG:
-        onWriteReply(header);
-        break;
-    case MSG_GET_INFO:
-        print(stdout, m_request.json ? JsonLine(DetailsJson(reply.data, reply.length, m_codePage))
-                                     : DetailsText(reply.data, reply.length, m_codePage));
+    case ExchangeEvent::Details: {
+        const std::vector<std::uint8_t>& reply = m_exchange->detailsReply();
+        const int length = static_cast<int>(reply.size());
+        print(stdout, m_request.json ? JsonLine(DetailsJson(reply.data(), length, m_codePage))
+                                     : DetailsText(reply.data(), length, m_codePage));
         finish(kDone);
-        break;
-    default:
-        break;
+        return;
+    }
+    case ExchangeEvent::SettingsRead:
+        onSettingsRead(*m_exchange->settings());
+        return;
+    case ExchangeEvent::Written:
+        print(stdout, QStringLiteral("Settings written.\n"));
+        finish(kDone);
+        return;
+    case ExchangeEvent::WrittenByReadBack:
+        print(stdout, EnglishText(StringNumberOf(event)) + QLatin1Char('\n'));
+        finish(kDone);
+        return;
+    case ExchangeEvent::LoginRefused:
+    case ExchangeEvent::SettingsIncomplete: // the engine has logged out
+    case ExchangeEvent::NotTaken:
+    case ExchangeEvent::InUse:
+    case ExchangeEvent::WriteFailed:
+        finish(kRefused, EnglishText(StringNumberOf(event)));
+        return;
+    case ExchangeEvent::NoReply:
+    case ExchangeEvent::InterfaceGone:
+        finish(kNoReply, EnglishText(StringNumberOf(event)));
+        return;
     }
 }
 
-void CliSession::onLoginReply(const MessageHeader& header)
+void CliSession::logout()
 {
-    if (header.status != STATUS_OK) {
-        finish(kRefused, english(IDS_LOGIN_REFUSED));
-        return;
-    }
-    RequestBuilder request;
-    request.Clear();
-    send(request, MSG_GET_CONFIG);
+    // Servers do not answer it; it only ends the administrator's session.
+    onEvent(m_exchange->logout(now()));
 }
 
-void CliSession::onConfigurationReply(const ReceivedDatagram& reply)
+void CliSession::onSettingsRead(const AnySettings& read)
 {
-    const bool gateway = IsGatewayReply(reply.data, reply.length);
-    const auto storage = gateway ? std::nullopt : ReadStorageSettings(reply.data, reply.length);
-    const auto gatewaySettings =
-        gateway ? ReadGatewaySettings(reply.data, reply.length) : std::nullopt;
-    if (!storage && !gatewaySettings) {
-        // A write sends every field and would blank what was not read.
-        logout();
-        finish(kRefused, english(IDS_SETTINGS_INCOMPLETE));
-        return;
-    }
     if (m_request.command == CliCommand::Get) {
-        if (m_request.json)
-            print(stdout, JsonLine(storage ? SettingsJson(*storage, m_codePage)
-                                           : SettingsJson(*gatewaySettings, m_codePage)));
-        else
-            print(stdout, storage ? SettingsText(*storage, m_codePage)
-                                  : SettingsText(*gatewaySettings, m_codePage));
+        print(stdout, settingsOutput(read, m_request.json, m_codePage));
         logout();
         finish(kDone);
         return;
     }
-    if (storage) {
-        if (const QString option = FirstGatewayOnlyOption(m_request); !option.isEmpty()) {
-            logout();
-            finish(kUsage,
-                   QStringLiteral("%1: only gateways have this setting; this is a storage server")
-                       .arg(option));
-            return;
-        }
-        StorageSettings edited = *storage;
-        ApplyOptions(edited, m_request, m_codePage, QDateTime::currentDateTime());
-        const SettingsVerdict verdict =
-            JudgeStorageSettings(edited, *storage, m_codePage.windowsNumber());
-        if (verdict.message != CoreMessage::None) {
-            logout();
-            finish(kUsage, RefusalText(verdict, nullptr));
-            return;
-        }
-        writeSettings(edited, verdict,
-                      [](RequestBuilder& request, const StorageSettings& settings, bool withClock,
-                         std::uint8_t restart) {
-                          PushStorageSettings(request, settings, withClock, restart);
-                      });
-        return;
-    }
-    GatewaySettings edited = *gatewaySettings;
-    ApplyOptions(edited, m_request, m_secrets, m_codePage, QDateTime::currentDateTime());
-    const SettingsVerdict verdict =
-        JudgeGatewaySettings(edited, *gatewaySettings, m_codePage.windowsNumber());
-    if (verdict.message != CoreMessage::None) {
+    const SettingsEdit edit =
+        EditSettings(read, m_request, m_secrets, m_codePage, QDateTime::currentDateTime());
+    if (!edit.refusal.isEmpty()) {
         logout();
-        finish(kUsage, RefusalText(verdict, &edited));
+        finish(kUsage, edit.refusal);
         return;
     }
-    writeSettings(
-        edited, verdict,
-        [](RequestBuilder& request, const GatewaySettings& settings, bool withClock,
-           std::uint8_t restart) { PushGatewaySettings(request, settings, withClock, restart); });
-}
-
-template <typename Settings, typename Push>
-void CliSession::writeSettings(const Settings& edited, const SettingsVerdict& verdict, Push push)
-{
     std::uint8_t restart = RESTART_NO;
-    if (verdict.configChanged) {
+    if (edit.verdict.configChanged) {
         const bool yes =
             m_request.restart == RestartChoice::Yes ||
             (m_request.restart == RestartChoice::Ask && m_askRestart && m_askRestart());
         restart = yes ? RESTART_YES : RESTART_NO;
-    } else if (!verdict.writeWithoutRestart && !m_request.syncClock) {
+    } else if (!edit.verdict.writeWithoutRestart && !m_request.syncClock) {
         logout();
         print(stdout, QStringLiteral("Nothing to change.\n"));
         finish(kDone);
         return;
     }
     // --sync-clock means this moment, after any question, and is always sent.
-    Settings written = edited;
-    const bool withClock = verdict.writeWithoutRestart || m_request.syncClock;
+    AnySettings written = edit.settings;
+    const bool withClock = edit.verdict.writeWithoutRestart || m_request.syncClock;
     if (m_request.syncClock)
-        StampClock(written.system, QDateTime::currentDateTime());
-    RequestBuilder request;
-    request.Clear();
-    push(request, written, withClock, restart);
-    send(request, MSG_SET_CONFIG,
-         QStringLiteral("restart %1, date and time %2")
-             .arg(restart == RESTART_YES ? QStringLiteral("yes") : QStringLiteral("no"),
-                  withClock ? QStringLiteral("sent") : QStringLiteral("not sent")));
-}
-
-void CliSession::onWriteReply(const MessageHeader& header)
-{
-    if (header.status == STATUS_SETUP_IN_USE)
-        finish(kRefused, english(IDS_SETUP_IN_USE));
-    else if (header.status == STATUS_WRITE_FAILED)
-        finish(kRefused, english(IDS_WRITE_FAILED));
-    else {
-        print(stdout, QStringLiteral("Settings written.\n"));
-        finish(kDone);
-    }
+        StampClock(written, QDateTime::currentDateTime());
+    m_writeNote = QStringLiteral("restart %1, date and time %2")
+                      .arg(restart == RESTART_YES ? QStringLiteral("yes") : QStringLiteral("no"),
+                           withClock ? QStringLiteral("sent") : QStringLiteral("not sent"));
+    onEvent(m_exchange->write(written, withClock, restart, now()));
 }

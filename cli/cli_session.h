@@ -2,33 +2,28 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One run of harrier-cli on the network: the discovery, then the requests to the one server
-// named, each reply judged as the wizard judges it.
+// One run of harrier-cli on the network: the discovery, then the exchange with the one server
+// named, whose events become lines, JSON and the exit code.
 #pragma once
 
 #include "cli/cli_request.h"
 #include "cli/server_match.h"
 #include "cli/settings_edit.h"
-#include "core/sequencing.h"
+#include "core/discovery_rounds.h"
+#include "core/exchange.h"
 #include "core/server_list.h"
 #include "platform/wire_code_page.h"
 #include "protocol/received_datagram.h"
-#include "protocol/request_builder.h"
+#include "transport/transport_sink.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
 #include <map>
-#include <optional>
+#include <memory>
 
 class DeviceTransport;
-
-struct CliWaits
-{
-    int requestMs = 10000; // login, configuration, details
-    int writeMs = 120000;  // the write's result
-};
 
 class CliSession : public QObject
 {
@@ -37,9 +32,9 @@ public:
     using RestartQuestion = std::function<bool()>;
 
     CliSession(DeviceTransport& transport, const CliRequest& request, const CliSecrets& secrets,
-               const WireCodePage& codePage, CliWaits waits, RestartQuestion askRestart);
+               const WireCodePage& codePage, ExchangeTimes times, RestartQuestion askRestart);
 
-    // Opens the transport and broadcasts the discovery. The exit code arrives through
+    // Opens the transport and starts the discovery. The exit code arrives through
     // QCoreApplication::exit, so the event loop must be running.
     void start();
 
@@ -49,15 +44,13 @@ protected:
 private:
     void finish(int code, const QString& error = {});
     void addServer(const ReceivedDatagram& reply);
+    void sendDiscoveryCopy();
     void endDiscovery();
-    bool send(RequestBuilder& request, std::uint16_t type, const QString& detail = {});
+    void onDatagram(const ReceivedDatagram& datagram);
+    void onEvent(ExchangeEvent event);
+    void onSettingsRead(const AnySettings& read);
     void logout();
-    void onReply(const ReceivedDatagram& reply);
-    void onLoginReply(const MessageHeader& header);
-    void onConfigurationReply(const ReceivedDatagram& reply);
-    void onWriteReply(const MessageHeader& header);
-    template <typename Settings, typename Push>
-    void writeSettings(const Settings& edited, const SettingsVerdict& verdict, Push push);
+    void showSent(const Outgoing& outgoing);
     void verbose(const QString& line) const;
     QString interfaceName(unsigned interfaceIndex);
 
@@ -65,16 +58,21 @@ private:
     const CliRequest& m_request;
     const CliSecrets& m_secrets;
     const WireCodePage& m_codePage;
-    CliWaits m_waits;
+    ExchangeTimes m_times;
     RestartQuestion m_askRestart;
 
+    TransportSink m_sink;
+    DiscoveryRounds m_rounds;
     ServerList m_servers;
     std::vector<FoundServer> m_found; // row by row as m_servers
     std::map<unsigned, QString> m_interfaceNames;
-    ServerEntry* m_selected = nullptr;
-    std::optional<AwaitedReply> m_awaited;
+    std::unique_ptr<Exchange> m_exchange;
+    // For --verbose: the request whose reply is awaited, and what the write carries.
+    int m_lastSequence = 0;
+    QString m_writeNote;
     bool m_discoveryOpen = false;
     bool m_done = false;
-    QTimer m_discoveryTimer;
-    QTimer m_replyTimer;
+    QTimer m_discoveryEnd;
+    QTimer m_discoveryCopies; // re-armed from m_rounds.nextWake()
+    QTimer m_exchangeWake;    // re-armed from m_exchange->nextWake()
 };

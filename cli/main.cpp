@@ -35,11 +35,11 @@ int usageError(const QString& message)
 }
 
 // A wait from the environment for the tests, in milliseconds; `fallback` when unset or unusable.
-int waitFromEnvironment(const char* variable, int fallback)
+Duration waitFromEnvironment(const char* variable, Duration fallback)
 {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(variable, &ok);
-    return ok && value > 0 ? value : fallback;
+    return ok && value > 0 ? Duration(value) : fallback;
 }
 
 // The controlling terminal, where the restart question is asked even when standard input and
@@ -149,10 +149,12 @@ int main(int argc, char* argv[])
         return usageError(
             QStringLiteral("--restart: ask needs a terminal; give --restart yes or --restart no"));
 
-    const CliWaits waits{waitFromEnvironment(kRequestWaitVariable, CliWaits{}.requestMs),
-                         waitFromEnvironment(kWriteWaitVariable, CliWaits{}.writeMs)};
+    const ExchangeTimes usual;
+    const ExchangeTimes times =
+        ExchangeTimes::ScaledTo(waitFromEnvironment(kRequestWaitVariable, usual.requestWait),
+                                waitFromEnvironment(kWriteWaitVariable, usual.writeWait));
     CDeviceSocket socket;
-    CliSession session(socket, request, secrets, *wire.page, waits,
+    CliSession session(socket, request, secrets, *wire.page, times,
                        [&terminal] { return terminal.askYes("Restart the server now?"); });
     QTimer::singleShot(0, &session, [&session] { session.start(); });
     return QCoreApplication::exec();

@@ -10,6 +10,8 @@
 #include "res/core_strings.h"
 #include "res/string_table.h"
 
+#include <variant>
+
 namespace {
 
 std::string latin(const QString& text)
@@ -150,4 +152,37 @@ QString RefusalText(const SettingsVerdict& verdict, const GatewaySettings* setti
         message = message.arg(verdict.limit);
     const QString option = optionOf(verdict, settings);
     return option.isEmpty() ? message : option + QStringLiteral(": ") + message;
+}
+
+void StampClock(AnySettings& settings, const QDateTime& now)
+{
+    std::visit([&now](auto& model) { StampClock(model.system, now); }, settings);
+}
+
+SettingsEdit EditSettings(const AnySettings& read, const CliRequest& request,
+                          const CliSecrets& secrets, const WireCodePage& codePage,
+                          const QDateTime& now)
+{
+    SettingsEdit edit{read, {}, {}};
+    if (const auto* storage = std::get_if<StorageSettings>(&read)) {
+        if (const QString option = FirstGatewayOnlyOption(request); !option.isEmpty()) {
+            edit.refusal =
+                option +
+                QStringLiteral(": only gateways have this setting; this is a storage server");
+            return edit;
+        }
+        auto& edited = std::get<StorageSettings>(edit.settings);
+        ApplyOptions(edited, request, codePage, now);
+        edit.verdict = JudgeStorageSettings(edited, *storage, codePage.windowsNumber());
+        if (edit.verdict.message != CoreMessage::None)
+            edit.refusal = RefusalText(edit.verdict, nullptr);
+        return edit;
+    }
+    auto& edited = std::get<GatewaySettings>(edit.settings);
+    ApplyOptions(edited, request, secrets, codePage, now);
+    edit.verdict =
+        JudgeGatewaySettings(edited, std::get<GatewaySettings>(read), codePage.windowsNumber());
+    if (edit.verdict.message != CoreMessage::None)
+        edit.refusal = RefusalText(edit.verdict, &edited);
+    return edit;
 }

@@ -34,7 +34,20 @@ void ApplyOptions(GatewaySettings& settings, const CliRequest& request, const Cl
 
 // The computer's date and time as the clock texts, for --sync-clock.
 void StampClock(SystemSettings& system, const QDateTime& now);
+void StampClock(AnySettings& settings, const QDateTime& now);
 
 // "--name: <message>" for a refused verdict; `settings` tells which user or password field of
 // a gateway was meant. Storage servers pass nothing.
 QString RefusalText(const SettingsVerdict& verdict, const GatewaySettings* settings);
+
+// The options laid over the settings a server reported, judged as the dialogs judge them.
+struct SettingsEdit
+{
+    AnySettings settings; // as edited
+    SettingsVerdict verdict;
+    // Why the edit must not be written, worded for the command line; empty when it may be.
+    QString refusal;
+};
+SettingsEdit EditSettings(const AnySettings& read, const CliRequest& request,
+                          const CliSecrets& secrets, const WireCodePage& codePage,
+                          const QDateTime& now);

@@ -493,6 +493,8 @@ const RefusalCase kRefusalCases[] = {
     {"lanWithoutAddress", args({"--lan-ip", "0.0.0.0"}), true, "--lan-ip: "},
     {"dhcpRangeMissing", args({"--dhcp-server", "on"}), true, "--dhcp-start: "},
     {"gatewayChangeAccepted", args({"--ip", "10.0.0.5", "--netmask", "255.0.0.0"}), true, nullptr},
+    {"gatewayOptionOnAStorageServer", args({"--dhcp-server", "on"}), false,
+     "--dhcp-server: only gateways have this setting"},
 };
 
 class CliRefusal : public ::testing::TestWithParam<RefusalCase>
@@ -506,38 +508,33 @@ TEST_P(CliRefusal, NamesTheOption)
         ParseCliArguments(QStringList{QStringLiteral("set"), QStringLiteral("x")} + c.options);
     ASSERT_TRUE(parse.error.isEmpty()) << parse.error.toStdString();
     const WireCodePage page = latinPage();
-    const QDateTime now;
-    SettingsVerdict verdict;
-    QString refusal;
+    AnySettings received;
     if (c.gateway) {
-        GatewaySettings received;
-        received.system = systemOf("GW-1");
-        received.wanMode = MODE_DHCP;
-        received.lanAddress = 0xC0A80001;
-        received.lanNetmask = 0xFFFFFF00;
-        received.dhcpServerEnabled = DHCPD_OFF;
-        GatewaySettings edited = received;
-        ApplyOptions(edited, parse.request, CliSecrets{}, page, now);
-        verdict = JudgeGatewaySettings(edited, received, page.windowsNumber());
-        refusal = RefusalText(verdict, &edited);
-        if (!c.refusal && parse.request.ip) {
-            EXPECT_EQ(edited.wanMode, MODE_FIXED);
-        }
+        GatewaySettings gateway;
+        gateway.system = systemOf("GW-1");
+        gateway.wanMode = MODE_DHCP;
+        gateway.lanAddress = 0xC0A80001;
+        gateway.lanNetmask = 0xFFFFFF00;
+        gateway.dhcpServerEnabled = DHCPD_OFF;
+        received = gateway;
     } else {
-        StorageSettings received;
-        received.system = systemOf("NAS-01");
-        received.ipMode = MODE_DHCP;
-        StorageSettings edited = received;
-        ApplyOptions(edited, parse.request, page, now);
-        verdict = JudgeStorageSettings(edited, received, page.windowsNumber());
-        refusal = RefusalText(verdict, nullptr);
+        StorageSettings storage;
+        storage.system = systemOf("NAS-01");
+        storage.ipMode = MODE_DHCP;
+        received = storage;
     }
+    const SettingsEdit edit = EditSettings(received, parse.request, CliSecrets{}, page, {});
     if (!c.refusal) {
-        EXPECT_EQ(verdict.message, CoreMessage::None) << refusal.toStdString();
-        EXPECT_TRUE(verdict.configChanged);
+        EXPECT_TRUE(edit.refusal.isEmpty()) << edit.refusal.toStdString();
+        EXPECT_EQ(edit.verdict.message, CoreMessage::None);
+        EXPECT_TRUE(edit.verdict.configChanged);
+        if (const auto* gateway = std::get_if<GatewaySettings>(&edit.settings)) {
+            EXPECT_EQ(gateway->wanMode, MODE_FIXED);
+        }
         return;
     }
-    EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(c.refusal))) << refusal.toStdString();
+    EXPECT_TRUE(edit.refusal.startsWith(QString::fromUtf8(c.refusal)))
+        << edit.refusal.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CliRefusal, ::testing::ValuesIn(kRefusalCases),

@@ -66,7 +66,14 @@ inline const QString kPortUnusable =
     "used, so no servers can be found.";
 
 inline const QStringList kWait = {"--wait", "0.5"};
+// A discovery asks this often on a segment where every server answers the first copy.
+constexpr std::size_t kDiscoveryCopies = 3;
+// A request that changes nothing goes this often to a server that never answers it.
+constexpr int kRequestCopies = 5;
 inline const QMap<QString, QString> kAdmin = {{"HARRIER_PASSWORD", kAdminPassword}};
+// Login, settings and details awaited 1.5 s instead of 10.
+inline const QMap<QString, QString> kShortRequest = {{"HARRIER_PASSWORD", kAdminPassword},
+                                                     {"HARRIER_CLI_TEST_REQUEST_WAIT_MS", "1500"}};
 
 inline const std::vector<Request> kReadSession = {{"login", 2}, {"get-config", 4}, {"logout", 6}};
 inline const std::vector<Request> kWriteSession = {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -57,8 +58,9 @@ TEST(CliLab, DiscoverListsEveryServerOnceAsTableAndJson)
     EXPECT_EQ(rows, expected) << table;
     ASSERT_TRUE(lab.settle());
     const std::vector<LoggedRequest> sent = lab.requests();
-    ASSERT_EQ(sent.size(), 1u) << "one discovery, nothing else";
-    EXPECT_EQ(sent[0].typeName(), "discover");
+    EXPECT_EQ(sent.size(), kDiscoveryCopies) << "the discovery's copies, nothing else";
+    for (const LoggedRequest& request : sent)
+        EXPECT_EQ(request.typeName(), "discover");
 
     const CliResult json = lab.run(QStringList{"discover", "--json"} + kWait);
     ASSERT_EQ(json.exitCode, 0) << json;
@@ -77,7 +79,7 @@ TEST(CliLab, DiscoverListsEveryServerOnceAsTableAndJson)
     }
     EXPECT_EQ(rows, expected) << json;
     ASSERT_TRUE(lab.settle());
-    EXPECT_EQ(lab.requests().size(), 1u);
+    EXPECT_EQ(lab.requests().size(), kDiscoveryCopies);
 }
 
 TEST(CliLab, DiscoverOnASegmentWithoutServersExitsWith3)
@@ -85,17 +87,29 @@ TEST(CliLab, DiscoverOnASegmentWithoutServersExitsWith3)
     LAB_SKIP_UNLESS_AVAILABLE();
     LabSegment lab({{"cli"}, {"ear"}});
     ASSERT_TRUE(lab.ok()) << lab.error();
-    LabProcess ear(lab, "ear", LAB_PEER_PATH, {"listen", "--count", "2", "--timeout-ms", "30000"});
+    const QStringList runs[] = {{}, {"--json"}};
+    // Each run's copies, then a marker sent after both.
+    const int heard = int(std::size(runs) * kDiscoveryCopies) + 1;
+    LabProcess ear(lab, "ear", LAB_PEER_PATH,
+                   {"listen", "--count", QString::number(heard), "--timeout-ms", "30000"});
     ASSERT_TRUE(ear.waitForLine(LabProcess::Is("ready"), kCliWaitMs));
-    for (const QStringList& extra : {QStringList(), QStringList{"--json"}}) {
+    for (const QStringList& extra : runs) {
         CliRun cli(lab, "cli", QStringList{"discover"} + kWait + extra);
         const CliResult r = cli.finish();
         EXPECT_EQ(r.exitCode, 3) << r;
         EXPECT_TRUE(r.out.trimmed().isEmpty() || !r.out.contains("eth0")) << r;
     }
-    // It did ask: both discoveries were heard.
+    LabProcess marker(lab, "cli", LAB_PEER_PATH, {"send", "--to", "255.255.255.255", "--len", "4"});
+    // It did ask, with every copy, and with nothing more before the marker.
     int code = -1;
     EXPECT_TRUE(ear.finish(kCliWaitMs, &code) && code == 0) << ear.lines().join('\n').toStdString();
+    QStringList lengths;
+    for (const QString& line : ear.lines())
+        if (line != "ready")
+            lengths << QString::number(QJsonDocument::fromJson(line.toUtf8())["len"].toInt());
+    QStringList expected(heard - 1, "16");
+    expected << "4";
+    EXPECT_EQ(lengths, expected);
 }
 
 // The host of harrier-cli and the server's host share two segments: the server answers the
@@ -109,7 +123,7 @@ TEST(CliLab, AServerHeardOnTwoNetworksIsOneServer)
     ASSERT_EQ(r.exitCode, 0) << r;
     EXPECT_EQ(outputLines(r.out).size(), 1) << r;
     ASSERT_TRUE(lab.settle());
-    EXPECT_EQ(lab.requests().size(), 2u) << "one discovery on each network";
+    EXPECT_EQ(lab.requests().size(), 2 * kDiscoveryCopies) << "the discovery on each network";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -132,8 +146,6 @@ TEST(CliLab, ReadsRefusalsAndServersThatCannotBeFound)
     CliLab lab(kDevices);
     ASSERT_TRUE(lab.ok()) << lab.error();
     const QString nas = lab.deviceAddress(0);
-    const QMap<QString, QString> shortWait = {{"HARRIER_PASSWORD", kAdminPassword},
-                                              {"HARRIER_CLI_TEST_REQUEST_WAIT_MS", "1500"}};
     const std::vector<Request> details = {{"get-info", 2}};
     const ReadCase cases[] = {
         // A server by its mac in either form and case, its address or its name in any case.
@@ -144,12 +156,14 @@ TEST(CliLab, ReadsRefusalsAndServersThatCannotBeFound)
         {"getStorage", {"get", "NAS-01"}, kAdmin, 0, kNasMac, kReadSession, {}},
         {"getGateway", {"get", "GW-02"}, kAdmin, 0, kGatewayMac, kReadSession, {}},
         {"refusedLogin", {"get", "DENY-04"}, kAdmin, 1, kDenyMac, {{"login", 2}}, kLoginRefused},
+        // The login changes nothing, so it goes again while no answer comes: every copy
+        // with the same number.
         {"loginNeverAnswered",
          {"get", "DEAF-05"},
-         shortWait,
+         kShortRequest,
          4,
          kDeafMac,
-         {{"login", 2}},
+         std::vector<Request>(kRequestCopies, {"login", 2}),
          kDisconnected},
         {"unknownMac", {"details", "02:4B:53:00:00:99"}, {}, 3, {}, {}, "no server"},
         {"unknownAddress", {"get", "10.70.9.9"}, kAdmin, 3, {}, {}, "no server"},
@@ -174,11 +188,12 @@ TEST(CliLab, ReadsRefusalsAndServersThatCannotBeFound)
         if (!c.mac.isEmpty()) {
             EXPECT_EQ(lab.requestsFor(c.mac), c.requests);
         }
-        // Besides the one discovery, only what the case names reached any server.
+        // Besides the discovery's copies, only what the case names reached any server.
         const std::vector<LoggedRequest> sent = lab.requests();
-        ASSERT_FALSE(sent.empty());
-        EXPECT_EQ(sent[0].typeName(), "discover");
-        EXPECT_EQ(sent.size(), 1 + c.requests.size());
+        ASSERT_GE(sent.size(), kDiscoveryCopies);
+        for (std::size_t i = 0; i < kDiscoveryCopies; ++i)
+            EXPECT_EQ(sent[i].typeName(), "discover");
+        EXPECT_EQ(sent.size(), kDiscoveryCopies + c.requests.size());
         if (QString(c.name) == "ambiguousName") {
             EXPECT_TRUE(r.err.contains("02:4B:53:00:00:09")) << r;
             EXPECT_TRUE(
@@ -186,6 +201,50 @@ TEST(CliLab, ReadsRefusalsAndServersThatCannotBeFound)
                 << "the candidates as a discover table\n"
                 << r;
         }
+    }
+}
+
+// --verbose shows every datagram sent; a copy sent again says which copy of how many it is.
+TEST(CliLab, VerboseMarksEveryCopySentAgain)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    CliLab lab(kDevices);
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    struct Case
+    {
+        const char* name;
+        QStringList args;
+        QMap<QString, QString> environment;
+        int device; // in kDevices
+        int exitCode;
+        QStringList sent; // after the discovery's; "@" for "to ADDRESS on eth0"
+    };
+    const QString login = "-> login #2 @ (user Administrator, password ***";
+    QStringList deafLogins = {login + ")"};
+    for (int copy = 2; copy <= kRequestCopies; ++copy)
+        deafLogins << login + QString(", again %1/%2)").arg(copy).arg(kRequestCopies);
+    const Case cases[] = {
+        {"everyServerAnswersAtOnce",
+         {"get", "NAS-01"},
+         kAdmin,
+         0,
+         0,
+         {login + ")", "-> get-config #4 @", "-> logout #6 @"}},
+        {"loginNeverAnswered", {"get", "DEAF-05"}, kShortRequest, 4, 4, deafLogins},
+    };
+    // The discovery's copies are sent whatever the servers do.
+    const QStringList discovery = {"-> discover (broadcast)", "-> discover (broadcast, again 2/5)",
+                                   "-> discover (broadcast, again 3/5)"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliResult r = lab.run(c.args + kWait + QStringList{"--verbose"}, c.environment);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r;
+        QStringList sent;
+        for (const QString& line : outputLines(r.err))
+            if (line.startsWith("harrier-cli: -> "))
+                sent << line.mid(int(std::strlen("harrier-cli: ")));
+        const QString to = "to " + lab.deviceAddress(c.device) + " on eth0";
+        EXPECT_EQ(sent, discovery + QStringList(c.sent).replaceInStrings("@", to)) << r;
     }
 }
 

@@ -131,11 +131,12 @@ TEST_P(CliTwoSegments, RequestsToAServerStayOnItsSegment)
     }
     // The last discovery left after everything else, on a segment that keeps the order.
     const std::string discovery = lab.lab().address("cli", c.listenerSegment) + " 1";
-    for (std::size_t i = 0; i < std::size(runs); ++i)
+    const std::size_t discoveries = std::size(runs) * kDiscoveryCopies;
+    for (std::size_t i = 0; i < discoveries; ++i)
         ASSERT_TRUE(
             ear->waitForLine([](const QString& l) { return l.startsWith('{'); }, kCliWaitMs))
             << ::testing::PrintToString(heard(*ear));
-    EXPECT_EQ(heard(*ear), std::vector<std::string>(std::size(runs), discovery));
+    EXPECT_EQ(heard(*ear), std::vector<std::string>(discoveries, discovery));
     EXPECT_EQ(lab.state(kNasMac)["name"].toString(), "RENAMED");
 }
 

@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kNoWrite = -1;
 
+const QString kWriteNotTaken = "The server did not take the change.";
+
 struct WriteCase
 {
     const char* name;
@@ -82,6 +84,18 @@ std::function<void(CliLab&, const CliResult&)> nameIs(const QString& mac, const 
 
 const QMap<QString, QString> kShortWrite = {{"HARRIER_PASSWORD", kAdminPassword},
                                             {"HARRIER_CLI_TEST_WRITE_WAIT_MS", "1500"}};
+// The requests of a write session and then `more`, once the write's reply did not come.
+std::vector<Request> afterTheWrite(const std::vector<Request>& more)
+{
+    std::vector<Request> all = kWriteSession;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+}
+
+// The write's silence is the request wait, 3 s; time for two writes and their read-backs.
+const QMap<QString, QString> kReadBack = {{"HARRIER_PASSWORD", kAdminPassword},
+                                          {"HARRIER_CLI_TEST_REQUEST_WAIT_MS", "3000"},
+                                          {"HARRIER_CLI_TEST_WRITE_WAIT_MS", "15000"}};
 
 INSTANTIATE_TEST_SUITE_P(
     CliLab, CliWrite,
@@ -244,7 +258,37 @@ INSTANTIATE_TEST_SUITE_P(
                   [](CliLab&, const CliResult& r) {
                       EXPECT_GE(r.elapsedMs, 1500);
                       EXPECT_LT(r.elapsedMs, 10000) << "the shortened wait, not 120 s";
-                  }}),
+                  }},
+        // No reply to the write: the settings are read back, and still show the old name. The
+        // write goes once more, is read back again, and the program gives up.
+        WriteCase{"writeNeverTaken",
+                  "MUTE-03",
+                  {"--name", "RENAMED", "--restart", "no"},
+                  kReadBack,
+                  {},
+                  1,
+                  kWriteNotTaken,
+                  kMuteMac,
+                  afterTheWrite({{"login", 7},
+                                 {"get-config", 9},
+                                 {"set-config", 11},
+                                 {"login", 12},
+                                 {"get-config", 14},
+                                 {"logout", 16}}),
+                  0,
+                  nameIs(kMuteMac, "MUTE-03")},
+        // A write that restarts the server is never sent twice.
+        WriteCase{"restartingWriteNeverTaken",
+                  "MUTE-03",
+                  {"--name", "RENAMED", "--restart", "yes"},
+                  kReadBack,
+                  {},
+                  1,
+                  kWriteNotTaken,
+                  kMuteMac,
+                  afterTheWrite({{"login", 7}, {"get-config", 9}, {"logout", 11}}),
+                  1,
+                  nameIs(kMuteMac, "MUTE-03")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Settings the rules refuse once the server's are read: a logout, exit 2, and a message that
