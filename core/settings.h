@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 
 // The System group every server has. Texts are bytes of the wire code page: the name as the
 // server reported it, the clock texts as the reply cut them (two, two and four digits; two,
@@ -61,6 +62,9 @@ struct GatewaySettings
 
     bool operator==(const GatewaySettings&) const = default;
 };
+
+// Either model, as a configuration reply carries it.
+using AnySettings = std::variant<StorageSettings, GatewaySettings>;
 
 // Byte limits of the texts a user types, as the dialogs' fields enforce them.
 constexpr int kServerNameBytes = 14;

@@ -63,3 +63,27 @@ int StringNumberOf(CoreMessage message)
     }
     return 0;
 }
+
+int StringNumberOf(ExchangeEvent event)
+{
+    switch (event) {
+    case ExchangeEvent::LoginRefused:
+        return IDS_LOGIN_REFUSED;
+    case ExchangeEvent::SettingsIncomplete:
+        return IDS_SETTINGS_INCOMPLETE;
+    case ExchangeEvent::WrittenByReadBack:
+        return IDS_WRITE_SHOWN_BY_READBACK;
+    case ExchangeEvent::NotTaken:
+        return IDS_WRITE_NOT_TAKEN;
+    case ExchangeEvent::InUse:
+        return IDS_SETUP_IN_USE;
+    case ExchangeEvent::WriteFailed:
+        return IDS_WRITE_FAILED;
+    case ExchangeEvent::NoReply:
+        return IDS_SERVER_DISCONNECTED;
+    case ExchangeEvent::InterfaceGone:
+        return IDS_INTERFACE_GONE;
+    default:
+        return 0;
+    }
+}

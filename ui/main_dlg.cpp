@@ -7,9 +7,7 @@
 
 #include "about_dlg.h"
 #include "core/discovery_reply.h"
-#include "core/sequencing.h"
 #include "core/server_reach.h"
-#include "details_dlg.h"
 #include "help_choice.h"
 #include "platform/data_exchange.h"
 #include "platform/install_paths.h"
@@ -69,12 +67,11 @@ QString unreachableText(const ServerReach& reach)
 } // namespace
 
 CMainDlg::CMainDlg(DeviceTransport& transport, UrlOpener& opener, QWidget* owner)
-    : CDialog(IDD_MAIN, owner), m_transport(transport), m_opener(opener),
+    : CDialog(IDD_MAIN, owner), m_transport(transport), m_sink(transport), m_opener(opener),
       m_help(opener, HelpFolder(QString::fromLatin1(kEnglishHelpFile)), ProcessEnvironment),
       m_firewallHint(new FirewallHint(
           [this](const QString& text) { MessageBox(text, LoadString(IDS_WARNING)); }, this))
 {
-    m_discoveryRequest.Clear();
     BindClicked(IDC_REFRESH, [this] { OnRefresh(); });
     BindClicked(IDC_DETAILS, [this] { OnDetails(); });
     BindClicked(IDC_CONFIGURE, [this] { OnConfigure(); });
@@ -115,7 +112,6 @@ bool CMainDlg::OnInitDialog()
     connect(help, &QShortcut::activated, this, [this] { m_help.OnHelpIndex(); });
 
     m_transport.Open(this);
-    m_discoveryRequest.Clear();
     OnRefresh();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -159,6 +155,8 @@ void CMainDlg::OnRefresh()
     EnableDlgItem(IDC_DETAILS, false);
     m_serverList->DeleteAllItems();
     StopWaiting();
+    // The exchange names an entry that is about to go.
+    m_exchange.reset();
     ClearServers();
     m_interfaceAddresses.clear();
     // Without the port nothing can be found: say so once the window is up, rather than show an
@@ -168,7 +166,8 @@ void CMainDlg::OnRefresh()
             MessageBox(LoadString(IDS_PORT_UNUSABLE), LoadString(IDS_WARNING));
         });
     }
-    if (SendRequest(m_discoveryRequest, MSG_DISCOVER))
+    StartDiscoveryRounds();
+    if (m_transport.IsUsable())
         m_firewallHint->discoveryStarted();
     else
         m_firewallHint->discoveryEnded();
@@ -176,49 +175,11 @@ void CMainDlg::OnRefresh()
     m_discoveryOpen = 1;
 }
 
-bool CMainDlg::SendRequest(RequestBuilder& builder, std::uint16_t type)
+void CMainDlg::SetTimerIntervals(const MainTimerIntervals& intervals)
 {
-    ServerEntry* selected = FindSelectedServer();
-    if (type != MSG_DISCOVER)
-        StopWaiting();
-    // From a port that is not ours a request would leave from a random one, credentials and
-    // all; and only discovery may go out without a server to name.
-    if (!m_transport.IsUsable() || (type != MSG_DISCOVER && !selected))
-        return false;
-
-    const int sequenceBefore = selected ? selected->sequence : 0;
-    PrepareRequestHeader(builder.header, selected, type);
-    std::uint8_t datagram[kMaxDatagram];
-    const int length = SerialiseRequest(builder, datagram, kMaxDatagram);
-    if (type == MSG_DISCOVER) {
-        m_transport.SendBroadcast(datagram, length);
-        return true;
-    }
-    // Requests to a server stay on the network where it answered.
-    if (!m_transport.SendToServer(selected->interfaceIndex, datagram, length)) {
-        selected->sequence = sequenceBefore;
-        MessageBox(LoadString(IDS_INTERFACE_GONE), LoadString(IDS_WARNING));
-        return false;
-    }
-    m_awaited = AwaitedReply{selected, type, builder.header.sequence};
-    // The write has a wait of its own; a logout's reply is only awaited to keep the numbering.
-    if (type == MSG_LOGIN || type == MSG_GET_CONFIG || type == MSG_GET_INFO)
-        SetTimer(IDT_REQUEST_WAIT, m_intervals.requestWaitMs);
-    return true;
-}
-
-void CMainDlg::StopWaiting()
-{
-    // A write's result is given up too: reported later, it would land on whatever the user
-    // has opened since.
-    m_awaited.reset();
-    KillTimer(IDT_REQUEST_WAIT);
-    KillTimer(IDT_REPLY_WAIT);
-}
-
-bool CMainDlg::AcceptReply(const MessageHeader& header)
-{
-    return ::AcceptReply(header, FindSelectedServer());
+    m_intervals = intervals;
+    m_exchangeTimes = ExchangeTimes::ScaledTo(std::chrono::milliseconds(intervals.requestWaitMs),
+                                              std::chrono::milliseconds(intervals.replyWaitMs));
 }
 
 void CMainDlg::AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMaxDatagram],
@@ -227,6 +188,7 @@ void CMainDlg::AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMax
     ServerEntry* entry = m_servers.AddServer(address, reply);
     if (!entry)
         return;
+    m_discoveryRounds.serverFound();
     entry->interfaceIndex = interfaceIndex;
     const DiscoveryTexts texts = ReadDiscoveryReply(reply);
     const WireCodePage codePage = CurrentCodePage();
@@ -279,17 +241,6 @@ void CMainDlg::OnDblClkServerList()
     m_opener.open(QStringLiteral("http://") + QString::fromStdString(FormatIPv4(entry->address)));
 }
 
-void CMainDlg::OnDetails()
-{
-    ServerEntry* entry = FindSelectedServer();
-    if (!entry)
-        return;
-    entry->pendingRequest = PENDING_DETAILS;
-    RequestBuilder request;
-    request.Clear();
-    SendRequest(request, MSG_GET_INFO);
-}
-
 void CMainDlg::OnAbout()
 {
     CAboutDlg about(this);
@@ -299,15 +250,18 @@ void CMainDlg::OnAbout()
 
 void CMainDlg::OnTimer(int id)
 {
+    // One-shot: stopped before its work, which may start it again.
+    KillTimer(id);
     if (id == IDT_DISCOVERY) {
         m_discoveryOpen = 0;
+        m_discoveryRounds.stop();
+        KillTimer(IDT_DISCOVERY_COPY);
         m_firewallHint->discoveryEnded();
     }
-    if (id == IDT_REPLY_WAIT)
-        OnReplyWaitOver();
+    if (id == IDT_DISCOVERY_COPY)
+        OnDiscoveryTime();
     if (id == IDT_REQUEST_WAIT)
-        OnRequestWaitOver();
-    KillTimer(id);
+        OnExchangeTime();
 }
 
 bool CMainDlg::event(QEvent* event)
@@ -327,36 +281,17 @@ void CMainDlg::DispatchReply(const ReceivedDatagram& reply)
 {
     MessageHeader header;
     std::memcpy(&header, reply.data, sizeof header);
-    const ReplyVerdict verdict = JudgeReply(header, FindSelectedServer(), m_awaited);
-    if (verdict == ReplyVerdict::Discovery) {
+    if (header.type == MSG_DISCOVER) {
         m_firewallHint->replyArrived();
         if (m_discoveryOpen)
             AddServer(reply.source, reply.data, reply.interfaceIndex);
+    } else if (!m_exchange || &m_exchange->server() != FindSelectedServer()) {
+        // Only the selected server's exchange is listened to.
         return;
     }
-    if (verdict == ReplyVerdict::Drop)
-        return;
-    KillTimer(IDT_REQUEST_WAIT);
-    switch (header.type) {
-    case MSG_GET_CONFIG:
-        OnConfigurationReply(reply);
-        break;
-    case MSG_LOGIN:
-        OnLoginReply(header);
-        break;
-    case MSG_SET_CONFIG:
-        OnWriteReply(header);
-        break;
-    case MSG_GET_INFO: {
-        // The reply outlives the view's modal run.
-        CDetailsDlg details(reply.data, reply.length, this);
-        details.SetMessageBoxes(&messageBoxes());
-        details.DoModal();
-        break;
-    }
-    default:
-        break;
-    }
+    // A restarting server is awaited by its discovery reply too.
+    if (m_exchange && (header.type != MSG_DISCOVER || m_exchange->busy()))
+        Present(m_exchange->onDatagram(reply, std::chrono::steady_clock::now()));
 }
 
 void CMainDlg::paintEvent(QPaintEvent* event)
@@ -388,8 +323,10 @@ void CMainDlg::done(int result)
 {
     // The window goes away with the modal run; so do the timers and the server entries.
     KillTimer(IDT_DISCOVERY);
-    KillTimer(IDT_REPLY_WAIT);
+    KillTimer(IDT_DISCOVERY_COPY);
+    m_discoveryRounds.stop();
     StopWaiting();
+    m_exchange.reset();
     m_firewallHint->discoveryEnded();
     CDialog::done(result);
     ClearServers();

@@ -7,16 +7,16 @@
 // transport passes on.
 #pragma once
 
-#include "core/sequencing.h"
+#include "core/discovery_rounds.h"
+#include "core/exchange.h"
 #include "core/server_list.h"
 #include "firewall_hint.h"
 #include "help_launcher.h"
 #include "platform/dialog.h"
 #include "protocol/received_datagram.h"
-#include "protocol/request_builder.h"
 #include "transport/device_transport.h"
+#include "transport/transport_sink.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,10 +43,6 @@ public:
     CMainDlg(DeviceTransport& transport, UrlOpener& opener, QWidget* owner = nullptr);
     ~CMainDlg() override;
 
-    // Request numbering and acceptance for the selected server. False when nothing was sent.
-    bool SendRequest(RequestBuilder& builder, std::uint16_t type);
-    bool AcceptReply(const MessageHeader& header);
-
     void AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMaxDatagram],
                    std::uint32_t interfaceIndex = 0);
     ServerEntry* FindSelectedServer() const { return m_servers.FindSelectedServer(); }
@@ -56,7 +52,7 @@ public:
 
     bool discoveryOpen() const { return m_discoveryOpen; }
     // Tests shorten the timers here; the program never does.
-    void SetTimerIntervals(const MainTimerIntervals& intervals) { m_intervals = intervals; }
+    void SetTimerIntervals(const MainTimerIntervals& intervals);
 
     void OnRefresh();
     void OnClickServerList(const QPoint& point);
@@ -80,34 +76,39 @@ private:
     void DispatchReply(const ReceivedDatagram& reply);
     void placeControls();
 
-    // The configuration exchange, by reply type.
-    void OnLoginReply(const MessageHeader& header);
-    void OnConfigurationReply(const ReceivedDatagram& reply);
-    void OnWriteReply(const MessageHeader& header);
-    void OnReplyWaitOver();
-    void OnRequestWaitOver();
-    // Ends the wait for a reply: the user started something else, or the list was emptied.
+    // The exchange with the selected server, made anew when another one is selected; nothing
+    // without a server or without the port.
+    Exchange* exchangeWithSelected();
+    // What the engine reported, as dialogs and messages; then its next wake.
+    void Present(ExchangeEvent event);
+    void OnExchangeTime();
+    void armExchangeTimer();
+    // Ends every wait and every repeat: the user started something else, or the list was
+    // emptied.
     void StopWaiting();
-    // Logout and a message for a configuration reply that lacks a field.
-    void RefuseIncompleteSettings();
-    // After a confirmed settings dialog: the restart question, then the write; or a logout
-    // when nothing changed.
-    void WriteSettings(const CSettingsDlg& settings,
-                       const std::function<void(RequestBuilder&, bool, std::uint8_t)>& push);
+    // The settings dialog for what was read, then the restart question and the write; or a
+    // logout when nothing changed.
+    void EditSettings();
+    void WriteSettings(const CSettingsDlg& settings, const AnySettings& edited);
+    // The copies of the discovery request.
+    void StartDiscoveryRounds();
+    void OnDiscoveryTime();
+    void armDiscoveryTimer();
 
     DeviceTransport& m_transport;
+    TransportSink m_sink;
     MainTimerIntervals m_intervals;
     UrlOpener& m_opener;
     HelpLauncher m_help;
     FirewallHint* m_firewallHint; // a child, so tests and the lab can reach it
-    RequestBuilder m_discoveryRequest;
     ServerList m_servers;
-    int m_setConfigReplied = 0;
     int m_discoveryOpen = 0;
+    DiscoveryRounds m_discoveryRounds{DiscoveryRounds::WizardSchedule()};
+    ExchangeTimes m_exchangeTimes;
+    // With the selected server; lives no longer than its entry.
+    std::unique_ptr<Exchange> m_exchange;
     // Asked once per discovery, not per server: a burst of thousands of replies must not
     // list the system's interfaces for each.
     std::map<unsigned, std::vector<InterfaceAddress>> m_interfaceAddresses;
-    // The one request whose reply may be acted on.
-    std::optional<AwaitedReply> m_awaited;
     CListCtrl* m_serverList = nullptr;
 };

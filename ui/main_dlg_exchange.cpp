@@ -2,17 +2,61 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window's part of the configuration exchange: Configure, the login, configuration
-// and write replies, the write itself and the wait for its result.
+// The main window's part of the configuration exchange: what the user asks for goes to the
+// exchange engine, and what the engine reports becomes dialogs and messages.
 #include "main_dlg.h"
 
-#include "core/settings_codec.h"
+#include "details_dlg.h"
 #include "gateway_config_dlg.h"
 #include "login_dlg.h"
 #include "platform/load_string.h"
-#include "protocol/value_codec.h"
+#include "res/core_strings.h"
 #include "res/resource_ids.h"
 #include "server_config_dlg.h"
+
+namespace {
+
+TimePoint now()
+{
+    return std::chrono::steady_clock::now();
+}
+
+// Milliseconds from now until `wake`, never negative.
+int msUntil(TimePoint wake)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now());
+    return static_cast<int>(std::max<std::int64_t>(0, left.count()));
+}
+
+} // namespace
+
+Exchange* CMainDlg::exchangeWithSelected()
+{
+    ServerEntry* entry = FindSelectedServer();
+    // From a port that is not ours a request would leave from a random one, credentials and
+    // all; and only discovery may go out without a server to name.
+    if (!entry || !m_transport.IsUsable())
+        return nullptr;
+    if (!m_exchange || &m_exchange->server() != entry)
+        m_exchange = std::make_unique<Exchange>(*entry, m_sink, m_exchangeTimes);
+    return m_exchange.get();
+}
+
+void CMainDlg::StopWaiting()
+{
+    // A write's result is given up too: reported later, it would land on whatever the user
+    // has opened since.
+    if (m_exchange)
+        m_exchange->stop();
+    KillTimer(IDT_REQUEST_WAIT);
+}
+
+void CMainDlg::OnDetails()
+{
+    StopWaiting();
+    if (Exchange* exchange = exchangeWithSelected())
+        Present(exchange->details(now()));
+}
 
 void CMainDlg::OnConfigure()
 {
@@ -22,115 +66,109 @@ void CMainDlg::OnConfigure()
     login.SetMessageBoxes(&messageBoxes());
     if (login.DoModal() != IDOK)
         return;
-    ServerEntry* entry = FindSelectedServer();
-    if (!entry)
-        return;
-    entry->pendingRequest = PENDING_CONFIGURE;
-    RequestBuilder request;
-    request.Clear();
-    PushFixedText(request, TAG_ADMIN_PASSWORD, login.password);
-    PushFixedText(request, TAG_ADMIN_NAME, login.adminName);
-    SendRequest(request, MSG_LOGIN);
+    if (Exchange* exchange = exchangeWithSelected())
+        Present(exchange->login(login.adminName, login.password, now()));
 }
 
-void CMainDlg::OnLoginReply(const MessageHeader& header)
+void CMainDlg::OnExchangeTime()
 {
-    if (header.status != STATUS_OK) {
-        MessageBox(LoadString(IDS_LOGIN_REFUSED), LoadString(IDS_ERROR));
+    if (m_exchange)
+        Present(m_exchange->onTime(now()));
+}
+
+void CMainDlg::armExchangeTimer()
+{
+    const auto wake = m_exchange ? m_exchange->nextWake() : std::nullopt;
+    if (wake)
+        SetTimer(IDT_REQUEST_WAIT, msUntil(*wake));
+    else
+        KillTimer(IDT_REQUEST_WAIT);
+}
+
+void CMainDlg::Present(ExchangeEvent event)
+{
+    // Before any window opens: its modal run goes on delivering replies and the time.
+    armExchangeTimer();
+    switch (event) {
+    case ExchangeEvent::None:
+    case ExchangeEvent::Dropped:
+    case ExchangeEvent::Written:
+        return;
+    case ExchangeEvent::SettingsRead:
+        EditSettings();
+        return;
+    case ExchangeEvent::Details: {
+        // The view reads the reply while it is open; the engine may move on meanwhile.
+        const std::vector<std::uint8_t> reply = m_exchange->detailsReply();
+        CDetailsDlg details(reply.data(), static_cast<int>(reply.size()), this);
+        details.SetMessageBoxes(&messageBoxes());
+        details.DoModal();
         return;
     }
-    RequestBuilder request;
-    request.Clear();
-    SendRequest(request, MSG_GET_CONFIG);
+    default:
+        MessageBox(LoadString(StringNumberOf(event)),
+                   LoadString(event == ExchangeEvent::LoginRefused ? IDS_ERROR : IDS_WARNING));
+        return;
+    }
 }
 
-void CMainDlg::OnConfigurationReply(const ReceivedDatagram& reply)
+void CMainDlg::EditSettings()
 {
-    const ServerEntry* entry = FindSelectedServer();
-    if (!entry || entry->pendingRequest != PENDING_CONFIGURE)
-        return;
-    if (IsGatewayReply(reply.data, reply.length)) {
-        const auto received = ReadGatewaySettings(reply.data, reply.length);
-        if (!received) {
-            RefuseIncompleteSettings();
-            return;
-        }
-        CGatewayConfigDlg dialog(this);
-        dialog.SetMessageBoxes(&messageBoxes());
-        dialog.settings = *received;
-        if (dialog.DoModal() == IDOK)
-            WriteSettings(dialog,
-                          [&dialog](RequestBuilder& request, bool withClock, std::uint8_t restart) {
-                              PushGatewaySettings(request, dialog.settings, withClock, restart);
-                          });
-    } else {
-        const auto received = ReadStorageSettings(reply.data, reply.length);
-        if (!received) {
-            RefuseIncompleteSettings();
-            return;
-        }
+    const AnySettings read = *m_exchange->settings();
+    if (const auto* storage = std::get_if<StorageSettings>(&read)) {
         CServerConfigDlg dialog(this);
         dialog.SetMessageBoxes(&messageBoxes());
-        dialog.settings = *received;
+        dialog.settings = *storage;
         if (dialog.DoModal() == IDOK)
-            WriteSettings(dialog,
-                          [&dialog](RequestBuilder& request, bool withClock, std::uint8_t restart) {
-                              PushStorageSettings(request, dialog.settings, withClock, restart);
-                          });
+            WriteSettings(dialog, dialog.settings);
+        return;
     }
+    CGatewayConfigDlg dialog(this);
+    dialog.SetMessageBoxes(&messageBoxes());
+    dialog.settings = std::get<GatewaySettings>(read);
+    if (dialog.DoModal() == IDOK)
+        WriteSettings(dialog, dialog.settings);
 }
 
-void CMainDlg::WriteSettings(const CSettingsDlg& settings,
-                             const std::function<void(RequestBuilder&, bool, std::uint8_t)>& push)
+void CMainDlg::WriteSettings(const CSettingsDlg& settings, const AnySettings& edited)
 {
+    if (!m_exchange)
+        return;
     std::uint8_t restart = RESTART_NO;
-    RequestBuilder request;
-    request.Clear();
     if (settings.configChanged) {
         if (MessageBox(LoadString(IDS_RESTART_QUESTION), LoadString(IDS_WARNING),
                        MessageButtons::YesNo) == IDYES)
             restart = RESTART_YES;
     } else if (!settings.writeWithoutRestart) {
         // Nothing changed: end the administrator's session on the server.
-        SendRequest(request, MSG_LOGOUT);
+        Present(m_exchange->logout(now()));
         return;
     }
-    push(request, settings.writeWithoutRestart != 0, restart);
-    m_setConfigReplied = 0;
-    if (SendRequest(request, MSG_SET_CONFIG))
-        SetTimer(IDT_REPLY_WAIT, m_intervals.replyWaitMs);
+    Present(m_exchange->write(edited, settings.writeWithoutRestart != 0, restart, now()));
 }
 
-void CMainDlg::RefuseIncompleteSettings()
+void CMainDlg::StartDiscoveryRounds()
 {
-    // End the administrator's session first, so the server is free while the message shows.
-    RequestBuilder request;
-    request.Clear();
-    SendRequest(request, MSG_LOGOUT);
-    MessageBox(LoadString(IDS_SETTINGS_INCOMPLETE), LoadString(IDS_WARNING));
+    if (!m_transport.IsUsable()) {
+        m_discoveryRounds.stop();
+        KillTimer(IDT_DISCOVERY_COPY);
+        return;
+    }
+    m_sink.send(m_discoveryRounds.start(now()));
+    armDiscoveryTimer();
 }
 
-void CMainDlg::OnWriteReply(const MessageHeader& header)
+void CMainDlg::OnDiscoveryTime()
 {
-    m_setConfigReplied = 1;
-    KillTimer(IDT_REPLY_WAIT);
-    if (header.status == STATUS_SETUP_IN_USE)
-        MessageBox(LoadString(IDS_SETUP_IN_USE), LoadString(IDS_WARNING));
-    else if (header.status == STATUS_WRITE_FAILED)
-        MessageBox(LoadString(IDS_WRITE_FAILED), LoadString(IDS_WARNING));
+    if (const auto copy = m_discoveryRounds.onTime(now()))
+        m_sink.send(*copy);
+    armDiscoveryTimer();
 }
 
-void CMainDlg::OnRequestWaitOver()
+void CMainDlg::armDiscoveryTimer()
 {
-    // Given up before the message shows: a reply that comes late opens nothing.
-    StopWaiting();
-    MessageBox(LoadString(IDS_SERVER_DISCONNECTED), LoadString(IDS_WARNING));
-}
-
-void CMainDlg::OnReplyWaitOver()
-{
-    // Stopped before the message, so a message left open does not gather copies of itself.
-    KillTimer(IDT_REPLY_WAIT);
-    if (!m_setConfigReplied)
-        MessageBox(LoadString(IDS_SERVER_DISCONNECTED), LoadString(IDS_WARNING));
+    if (const auto wake = m_discoveryRounds.nextWake())
+        SetTimer(IDT_DISCOVERY_COPY, msUntil(*wake));
+    else
+        KillTimer(IDT_DISCOVERY_COPY);
 }

@@ -431,11 +431,16 @@ INSTANTIATE_TEST_SUITE_P(Exchange, WriteReply,
                                            WriteResult{2, IDS_WRITE_FAILED}, WriteResult{3, 0},
                                            WriteResult{0xFFFF, 0}));
 
-TEST_F(Exchange, MissingWriteResultIsReportedOnceThenALateResultStillSpeaks)
+// A write never sent twice blindly: its silence is followed by a read-back, and a silent
+// server by one message; a result that comes after that opens nothing.
+TEST_F(Exchange, MissingWriteResultIsReadBackThenReportedOnce)
 {
-    window.SetTimerIntervals({60'000, 200});
+    window.SetTimerIntervals({60'000, 400, 200});
     loginAccepted();
     settings(storageReply(1), [](CDialog& d) { Retype(d, IDC_DAY, "16"); });
+    ASSERT_EQ(typeOf(last()), MSG_SET_CONFIG);
+    const int write = sequenceOf(last());
+    const std::size_t writeAt = transport.sent.size();
     // The first message stays "open" for a while; no second copy may join it.
     boxes.WhileOpen([] { QTest::qWait(500); });
     QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1u, 3000);
@@ -444,10 +449,17 @@ TEST_F(Exchange, MissingWriteResultIsReportedOnceThenALateResultStillSpeaks)
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, LoadString(IDS_SERVER_DISCONNECTED));
     EXPECT_EQ(boxes.shown()[0].caption, "Warning");
+    ASSERT_GT(transport.sent.size(), writeAt);
+    for (std::size_t i = writeAt; i < transport.sent.size(); ++i) {
+        if (typeOf(transport.sent[i]) == MSG_DISCOVER)
+            continue; // the discovery's own copies
+        EXPECT_EQ(typeOf(transport.sent[i]), MSG_LOGIN) << "read back, never written again";
+        EXPECT_EQ(sequenceOf(transport.sent[i]), write + 1);
+    }
 
-    reply(MSG_SET_CONFIG, STATUS_SETUP_IN_USE);
-    ASSERT_EQ(boxes.shown().size(), 2u);
-    EXPECT_EQ(boxes.shown()[1].text, LoadString(IDS_SETUP_IN_USE));
+    replyNumbered(write + 1, MSG_SET_CONFIG, STATUS_SETUP_IN_USE);
+    QTest::qWait(50);
+    EXPECT_EQ(boxes.shown().size(), 1u);
 }
 
 TEST_F(Exchange, ConfigurationReplyAfterDetailsOpensNothing)

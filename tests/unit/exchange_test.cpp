@@ -1,0 +1,512 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The exchange engine against a simulated server on a scripted wire: which copies go out and
+// when, what each reply means, and how a write whose reply is lost is settled. No socket, no
+// window; the time is a number the test moves.
+#include "core/exchange.h"
+#include "core/settings_codec.h"
+#include "protocol/received_datagram.h"
+#include "sim/sim_device.h"
+#include "wire_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <ostream>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const MacAddress kMac{0x00, 0x90, 0xA9, 0x00, 0x00, 0x01};
+constexpr unsigned kInterface = 3;
+const TimePoint kStart = TimePoint{} + 1000h;
+
+DeviceState storageServer()
+{
+    DeviceState state;
+    state.mac = kMac;
+    state.address = 0x0A460101;
+    state.name = "NAS-01";
+    state.ip = 0x0A460101;
+    state.netmask = 0xFFFF0000;
+    state.gateway = 0x0A460001;
+    return state;
+}
+
+// The segment between the engine and one simulated server. The script loses requests or
+// replies of a type a number of times; replies wait in a queue until the test delivers them.
+class Wire : public DatagramSink
+{
+public:
+    explicit Wire(SimDevice& device) : m_device(device) {}
+
+    bool send(const Outgoing& outgoing) override
+    {
+        if (failing)
+            return false;
+        sent.push_back(outgoing);
+        sentAt.push_back(now);
+        if (take(loseRequests, outgoing.type))
+            return true;
+        const auto reply =
+            m_device.handle(outgoing.bytes.data(), static_cast<int>(outgoing.bytes.size()));
+        if (!reply || reply->lost() || take(loseReplies, outgoing.type))
+            return true;
+        for (int copy = 0; copy < reply->copies; ++copy)
+            queue.push_back(reply->bytes);
+        return true;
+    }
+
+    int count(std::uint16_t type) const
+    {
+        return static_cast<int>(std::count_if(sent.begin(), sent.end(),
+                                              [type](const auto& o) { return o.type == type; }));
+    }
+    std::vector<std::uint16_t> types() const
+    {
+        std::vector<std::uint16_t> all;
+        for (const Outgoing& o : sent)
+            all.push_back(o.type);
+        return all;
+    }
+
+    std::map<std::uint16_t, int> loseRequests;
+    std::map<std::uint16_t, int> loseReplies;
+    bool failing = false;
+    std::vector<Outgoing> sent;
+    std::vector<TimePoint> sentAt;
+    std::deque<Bytes> queue;
+    TimePoint now = kStart;
+
+private:
+    static bool take(std::map<std::uint16_t, int>& losses, std::uint16_t type)
+    {
+        auto it = losses.find(type);
+        if (it == losses.end() || it->second == 0)
+            return false;
+        --it->second;
+        return true;
+    }
+
+    SimDevice& m_device;
+};
+
+ReceivedDatagram received(const Bytes& bytes)
+{
+    ReceivedDatagram datagram;
+    datagram.length = static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), kMaxDatagram));
+    std::memcpy(datagram.data, bytes.data(), static_cast<std::size_t>(datagram.length));
+    datagram.interfaceIndex = kInterface;
+    return datagram;
+}
+
+struct Seen
+{
+    ExchangeEvent event;
+    TimePoint at;
+};
+
+class ExchangeTest : public ::testing::Test
+{
+protected:
+    ExchangeTest() : device(simClock, storageServer()), wire(device)
+    {
+        std::copy(kMac.begin(), kMac.end(), server.mac);
+        server.interfaceIndex = kInterface;
+        server.selected = 1;
+    }
+
+    void note(ExchangeEvent event)
+    {
+        if (event != ExchangeEvent::None && event != ExchangeEvent::Dropped)
+            events.push_back({event, wire.now});
+    }
+
+    // Delivers what the wire holds, then lets time pass wake by wake, for at most `limit`.
+    void run(Duration limit = 200s)
+    {
+        const TimePoint end = wire.now + limit;
+        for (int step = 0; step < 10000; ++step) {
+            while (!wire.queue.empty()) {
+                const Bytes bytes = wire.queue.front();
+                wire.queue.pop_front();
+                note(exchange.onDatagram(received(bytes), wire.now));
+            }
+            const auto wake = exchange.nextWake();
+            if (!wake || *wake > end)
+                return;
+            simClock.advance(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::max(*wake, wire.now) - wire.now)
+                                 .count());
+            wire.now = std::max(*wake, wire.now);
+            note(exchange.onTime(wire.now));
+        }
+        FAIL() << "the exchange never came to rest";
+    }
+
+    std::vector<ExchangeEvent> eventsOnly() const
+    {
+        std::vector<ExchangeEvent> all;
+        for (const Seen& seen : events)
+            all.push_back(seen.event);
+        return all;
+    }
+
+    void loginAndRead()
+    {
+        note(exchange.login("Administrator", "kestrel", wire.now));
+        run();
+        ASSERT_EQ(eventsOnly(), std::vector{ExchangeEvent::SettingsRead});
+        events.clear();
+    }
+
+    StorageSettings renamed(const char* name)
+    {
+        auto edited = std::get<StorageSettings>(*exchange.settings());
+        edited.system.name = name;
+        return edited;
+    }
+
+    ManualClock simClock{1'700'000'000'000};
+    SimDevice device;
+    Wire wire;
+    ServerEntry server;
+    Exchange exchange{server, wire, ExchangeTimes{}, 7};
+    std::vector<Seen> events;
+};
+
+// Each request that changes nothing, its reply lost a number of times.
+struct LostReplies
+{
+    const char* name;
+    std::uint16_t type;
+    int lost;
+};
+
+std::ostream& operator<<(std::ostream& out, const LostReplies& c)
+{
+    return out << c.name;
+}
+
+class RepeatTest : public ExchangeTest, public ::testing::WithParamInterface<LostReplies>
+{
+};
+
+TEST_P(RepeatTest, CopiesGoOutAtGrowingGapsUntilTheReplyOrTheWaitsEnd)
+{
+    const LostReplies c = GetParam();
+    wire.loseReplies[c.type] = c.lost;
+    if (c.type == MSG_GET_INFO)
+        note(exchange.details(wire.now));
+    else
+        note(exchange.login("Administrator", "kestrel", wire.now));
+    run();
+
+    // Every copy carries the first one's bytes and number.
+    std::vector<TimePoint> copiesAt;
+    const Outgoing* firstCopy = nullptr;
+    for (std::size_t i = 0; i < wire.sent.size(); ++i)
+        if (wire.sent[i].type == c.type) {
+            if (!firstCopy)
+                firstCopy = &wire.sent[i];
+            EXPECT_EQ(wire.sent[i].bytes, firstCopy->bytes);
+            EXPECT_EQ(wire.sent[i].copy, static_cast<int>(copiesAt.size()) + 1);
+            copiesAt.push_back(wire.sentAt[i]);
+        }
+    const TimePoint first = copiesAt.front();
+    // Gaps of 0.5, 1, 2 and 4 s, each within a fifth either way: copies at 0, 0.5, 1.5, 3.5, 7.5.
+    const Duration nominal[] = {0ms, 500ms, 1500ms, 3500ms, 7500ms};
+    const int expectedCopies = std::min(c.lost + 1, 5);
+    ASSERT_EQ(static_cast<int>(copiesAt.size()), expectedCopies);
+    for (std::size_t i = 1; i < copiesAt.size(); ++i) {
+        const auto at = std::chrono::duration_cast<Duration>(copiesAt[i] - first);
+        EXPECT_GE(at, nominal[i] * 8 / 10) << "copy " << i + 1;
+        EXPECT_LE(at, nominal[i] * 12 / 10) << "copy " << i + 1;
+    }
+    if (c.lost < 5) {
+        const ExchangeEvent expected =
+            c.type == MSG_GET_INFO ? ExchangeEvent::Details : ExchangeEvent::SettingsRead;
+        EXPECT_EQ(eventsOnly(), std::vector{expected});
+    } else {
+        ASSERT_EQ(eventsOnly(), std::vector{ExchangeEvent::NoReply});
+        // The silence message comes when the wait ends, not before.
+        EXPECT_EQ(events.front().at - first, 10s);
+    }
+    // A reply that comes after all that opens nothing.
+    EXPECT_FALSE(exchange.nextWake());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, RepeatTest,
+                         ::testing::Values(LostReplies{"DetailsNoLoss", MSG_GET_INFO, 0},
+                                           LostReplies{"DetailsOneLost", MSG_GET_INFO, 1},
+                                           LostReplies{"DetailsTwoLost", MSG_GET_INFO, 2},
+                                           LostReplies{"DetailsFourLost", MSG_GET_INFO, 4},
+                                           LostReplies{"DetailsAllLost", MSG_GET_INFO, 5},
+                                           LostReplies{"LoginOneLost", MSG_LOGIN, 1},
+                                           LostReplies{"LoginFourLost", MSG_LOGIN, 4},
+                                           LostReplies{"LoginAllLost", MSG_LOGIN, 5},
+                                           LostReplies{"ReadTwoLost", MSG_GET_CONFIG, 2},
+                                           LostReplies{"ReadFourLost", MSG_GET_CONFIG, 4},
+                                           LostReplies{"ReadAllLost", MSG_GET_CONFIG, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExchangeTest, ACleanSegmentSeesTodaysRequestsAndNoCopy)
+{
+    loginAndRead();
+    note(exchange.write(renamed("NAS-02"), false, RESTART_NO, wire.now));
+    run();
+    EXPECT_EQ(eventsOnly(), std::vector{ExchangeEvent::Written});
+    EXPECT_EQ(wire.types(),
+              (std::vector<std::uint16_t>{MSG_LOGIN, MSG_GET_CONFIG, MSG_SET_CONFIG}));
+    const int numbers[] = {2, 4, 6};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(wire.sent[i].sequence, numbers[i]);
+    EXPECT_EQ(device.state().name, "NAS-02");
+}
+
+TEST_F(ExchangeTest, DuplicatedAndLateRepliesAreActedOnOnce)
+{
+    device.knobs().duplicate = true;
+    note(exchange.details(wire.now));
+    // Two copies of the reply: the second is no answer any more.
+    run();
+    EXPECT_EQ(eventsOnly(), std::vector{ExchangeEvent::Details});
+    events.clear();
+
+    // The login's reply comes again after the read was asked: it is no answer to the read.
+    note(exchange.login("Administrator", "kestrel", wire.now));
+    const Bytes loginReply = wire.queue.front();
+    run();
+    EXPECT_EQ(eventsOnly(), std::vector{ExchangeEvent::SettingsRead});
+    EXPECT_EQ(exchange.onDatagram(received(loginReply), wire.now), ExchangeEvent::Dropped);
+}
+
+TEST_F(ExchangeTest, AForgedReplyWithTheAwaitedNumberButAnotherTypeChangesNothing)
+{
+    wire.loseReplies[MSG_LOGIN] = 1;
+    note(exchange.login("Administrator", "kestrel", wire.now));
+    // A details reply from the server's mac with exactly the number the login awaits.
+    Bytes forged = datagram(MSG_GET_INFO, {text(TAG_NAME, "FORGED")});
+    std::copy(kMac.begin(), kMac.end(), forged.begin());
+    forged[8] = static_cast<std::uint8_t>(wire.sent.front().sequence + 1);
+    EXPECT_EQ(exchange.onDatagram(received(forged), wire.now), ExchangeEvent::Dropped);
+    EXPECT_EQ(server.sequence, wire.sent.front().sequence);
+    // A login reply from another mac, also numbered right.
+    Bytes other = datagram(MSG_LOGIN, {});
+    other[0] = 0x02;
+    other[8] = forged[8];
+    EXPECT_EQ(exchange.onDatagram(received(other), wire.now), ExchangeEvent::Dropped);
+    run();
+    EXPECT_EQ(eventsOnly(), std::vector{ExchangeEvent::SettingsRead});
+}
+
+TEST_F(ExchangeTest, ANewUserActionEndsEveryWaitAndEveryRepeat)
+{
+    wire.loseReplies[MSG_LOGIN] = 5;
+    note(exchange.login("Administrator", "kestrel", wire.now));
+    run(1s);
+    const std::size_t sentBefore = wire.sent.size();
+    EXPECT_GT(sentBefore, 1u);
+    exchange.stop();
+    EXPECT_FALSE(exchange.nextWake());
+    run();
+    EXPECT_EQ(wire.sent.size(), sentBefore);
+    EXPECT_TRUE(events.empty());
+
+    // A new request replaces the one awaited: the login's late reply opens nothing.
+    wire.loseReplies.clear();
+    wire.loseReplies[MSG_LOGIN] = 0;
+    note(exchange.details(wire.now));
+    run();
+    EXPECT_EQ(eventsOnly(), std::vector{ExchangeEvent::Details});
+}
+
+TEST_F(ExchangeTest, ANetworkThatIsGoneSpendsNoNumber)
+{
+    wire.failing = true;
+    EXPECT_EQ(exchange.details(wire.now), ExchangeEvent::InterfaceGone);
+    EXPECT_EQ(server.sequence, 1);
+    EXPECT_FALSE(exchange.nextWake());
+}
+
+// Replies that end a session at once.
+struct Refusal
+{
+    const char* name;
+    void (*knob)(DeviceKnobs&);
+    ExchangeEvent expected;
+    std::vector<std::uint16_t> types;
+};
+
+std::ostream& operator<<(std::ostream& out, const Refusal& c)
+{
+    return out << c.name;
+}
+
+class RefusalTest : public ExchangeTest, public ::testing::WithParamInterface<Refusal>
+{
+};
+
+TEST_P(RefusalTest, EndsTheSessionWithItsEvent)
+{
+    const Refusal& c = GetParam();
+    c.knob(device.knobs());
+    note(exchange.login("Administrator", "kestrel", wire.now));
+    run();
+    if (exchange.settings()) {
+        events.clear();
+        note(exchange.write(renamed("NAS-02"), false, RESTART_NO, wire.now));
+        run();
+    }
+    EXPECT_EQ(eventsOnly(), std::vector{c.expected});
+    EXPECT_EQ(wire.types(), c.types);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, RefusalTest,
+    ::testing::Values(Refusal{"LoginRefused",
+                              [](DeviceKnobs& k) { k.refuseLogin = true; },
+                              ExchangeEvent::LoginRefused,
+                              {MSG_LOGIN}},
+                      Refusal{"SettingsCutShort",
+                              [](DeviceKnobs& k) { k.malformed = Malformation::CutEntry; },
+                              ExchangeEvent::SettingsIncomplete,
+                              {MSG_LOGIN, MSG_GET_CONFIG, MSG_LOGOUT}},
+                      Refusal{"InUse",
+                              [](DeviceKnobs& k) { k.setStatus = STATUS_SETUP_IN_USE; },
+                              ExchangeEvent::InUse,
+                              {MSG_LOGIN, MSG_GET_CONFIG, MSG_SET_CONFIG}},
+                      Refusal{"WriteFailed",
+                              [](DeviceKnobs& k) { k.setStatus = STATUS_WRITE_FAILED; },
+                              ExchangeEvent::WriteFailed,
+                              {MSG_LOGIN, MSG_GET_CONFIG, MSG_SET_CONFIG}},
+                      Refusal{"OtherStatusIsSuccess",
+                              [](DeviceKnobs& k) { k.setStatus = 3; },
+                              ExchangeEvent::Written,
+                              {MSG_LOGIN, MSG_GET_CONFIG, MSG_SET_CONFIG}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A write whose reply does not come.
+struct LostWrite
+{
+    const char* name;
+    int requestsLost; // the server never heard these writes
+    int repliesLost;  // it did, but the reply went missing
+    ExchangeEvent expected;
+    int writes;
+    const char* nameAfter;
+};
+
+std::ostream& operator<<(std::ostream& out, const LostWrite& c)
+{
+    return out << c.name;
+}
+
+class LostWriteTest : public ExchangeTest, public ::testing::WithParamInterface<LostWrite>
+{
+};
+
+TEST_P(LostWriteTest, IsSettledByReadingBackNeverByBlindCopies)
+{
+    const LostWrite& c = GetParam();
+    loginAndRead();
+    wire.loseRequests[MSG_SET_CONFIG] = c.requestsLost;
+    wire.loseReplies[MSG_SET_CONFIG] = c.repliesLost;
+    const TimePoint writtenAt = wire.now;
+    note(exchange.write(renamed("NAS-02"), false, RESTART_NO, wire.now));
+    run();
+    EXPECT_EQ(eventsOnly(), std::vector{c.expected});
+    EXPECT_EQ(wire.count(MSG_SET_CONFIG), c.writes);
+    EXPECT_EQ(device.state().name, c.nameAfter);
+    // Nothing reported written before the read-back's wait.
+    if (c.requestsLost + c.repliesLost > 0) {
+        EXPECT_GE(events.front().at - writtenAt, 10s);
+    }
+    // Every write carries a number of its own.
+    std::vector<int> numbers;
+    for (const Outgoing& o : wire.sent)
+        numbers.push_back(o.sequence);
+    EXPECT_TRUE(std::adjacent_find(numbers.begin(), numbers.end(),
+                                   [](int a, int b) { return a == b; }) == numbers.end() ||
+                c.requestsLost + c.repliesLost == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, LostWriteTest,
+                         ::testing::Values(LostWrite{"ReplyLostButSettingsInPlace", 0, 1,
+                                                     ExchangeEvent::WrittenByReadBack, 1, "NAS-02"},
+                                           LostWrite{"RequestLostOnceThenWrittenAgain", 1, 0,
+                                                     ExchangeEvent::Written, 2, "NAS-02"},
+                                           LostWrite{"RequestLostThenReplyLost", 1, 1,
+                                                     ExchangeEvent::WrittenByReadBack, 2, "NAS-02"},
+                                           LostWrite{"RequestLostTwiceIsNotTaken", 2, 0,
+                                                     ExchangeEvent::NotTaken, 2, "NAS-01"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExchangeTest, ASilentServerEndsTheWriteAfterTwoMinutes)
+{
+    loginAndRead();
+    device.knobs().ignoredTypes = {MSG_SET_CONFIG, MSG_LOGIN, MSG_GET_CONFIG};
+    note(exchange.write(renamed("NAS-02"), false, RESTART_NO, wire.now));
+    const TimePoint writtenAt = wire.now;
+    run();
+    ASSERT_EQ(eventsOnly(), std::vector{ExchangeEvent::NoReply});
+    EXPECT_EQ(events.front().at - writtenAt, 120s);
+    EXPECT_EQ(wire.count(MSG_SET_CONFIG), 1);
+}
+
+TEST_F(ExchangeTest, AWriteThatRestartsIsNeverSentAgain)
+{
+    loginAndRead();
+    wire.loseReplies[MSG_SET_CONFIG] = 1;
+    const TimePoint writtenAt = wire.now;
+    note(exchange.write(renamed("NAS-02"), false, RESTART_YES, wire.now));
+    run();
+    ASSERT_EQ(eventsOnly(), std::vector{ExchangeEvent::WrittenByReadBack});
+    EXPECT_EQ(wire.count(MSG_SET_CONFIG), 1);
+    // Read back only once the restarted server answered discovery again.
+    EXPECT_GE(events.front().at - writtenAt, Duration(device.knobs().restartMilliseconds));
+    EXPECT_GT(wire.count(MSG_DISCOVER), 1);
+    EXPECT_EQ(device.state().name, "NAS-02");
+}
+
+TEST_F(ExchangeTest, ARestartingWriteTheServerNeverHeardIsReportedNotTaken)
+{
+    loginAndRead();
+    wire.loseRequests[MSG_SET_CONFIG] = 1;
+    note(exchange.write(renamed("NAS-02"), false, RESTART_YES, wire.now));
+    run();
+    EXPECT_EQ(eventsOnly(), std::vector{ExchangeEvent::NotTaken});
+    EXPECT_EQ(wire.count(MSG_SET_CONFIG), 1);
+    EXPECT_EQ(device.state().name, "NAS-01");
+}
+
+TEST_F(ExchangeTest, AClockWrittenIsCheckedWhereItShouldBeNow)
+{
+    loginAndRead();
+    wire.loseReplies[MSG_SET_CONFIG] = 1;
+    auto edited = std::get<StorageSettings>(*exchange.settings());
+    edited.system.year = "2031";
+    note(exchange.write(edited, true, RESTART_NO, wire.now));
+    run();
+    EXPECT_EQ(eventsOnly(), std::vector{ExchangeEvent::WrittenByReadBack});
+    EXPECT_EQ(wire.count(MSG_SET_CONFIG), 1);
+}
+
+TEST_F(ExchangeTest, TheWaitsOfTheProgramAreTenSecondsAndTwoMinutes)
+{
+    const ExchangeTimes times;
+    EXPECT_EQ(times.requestWait, 10s);
+    EXPECT_EQ(times.writeSilence, 10s);
+    EXPECT_EQ(times.writeWait, 120s);
+    const ExchangeTimes shorter = ExchangeTimes::ScaledTo(2500ms, 30s);
+    EXPECT_EQ(shorter.repeats.front(), 125ms);
+    EXPECT_EQ(shorter.writeWait, 30s);
+}
+
+} // namespace
