@@ -132,8 +132,10 @@ TEST_P(FirewallHintLab, SaysOnceWhatTheFirewallDrops)
     }
 
     // Every request reached the server and was answered: only the answers were kept out.
-    ASSERT_TRUE(waitFor([&] { return discoveryEvents(log, "request") == 2; }));
-    EXPECT_EQ(discoveryEvents(log, "reply"), 2 * 3);
+    // Each discovery asks three times when no copy finds a server it had not heard before.
+    constexpr int kCopies = 3;
+    ASSERT_TRUE(waitFor([&] { return discoveryEvents(log, "request") == 2 * kCopies; }));
+    EXPECT_EQ(discoveryEvents(log, "reply"), 2 * kCopies * 3);
     EXPECT_TRUE(wizard.quit());
 }
 
