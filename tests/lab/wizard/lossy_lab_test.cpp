@@ -140,8 +140,8 @@ SimFigures simFigures(const QString& log)
 {
     SimFigures figures;
     QFile file(log);
-    if (!file.open(QIODevice::ReadOnly))
-        return figures;
+    // Zeros would read as a clean path.
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "cannot read " << log.toStdString();
     for (const QByteArray& line : file.readAll().split('\n')) {
         const QJsonObject o = QJsonDocument::fromJson(line).object();
         const QString type = o["typeName"].toString();
@@ -332,11 +332,13 @@ TEST_P(LossySegment, EverySessionEndsOnceEitherWay)
 
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join('\n').toStdString();
     EXPECT_EQ(completed + reported, kSessions);
-    // Each reply the simulator lost ends its session with the message; when nothing else is
-    // lost or late, those are the only messages.
-    EXPECT_GE(reported, simDid.lost);
+    // The segment was lossy indeed: replies went missing and came twice.
+    EXPECT_GT(simDid.lost, 0);
+    EXPECT_GT(simDid.doubled, 0);
+    // A lost reply costs a copy of its request, not the session, when nothing else is lost
+    // or late.
     if (loss.onlySimulatorLoses()) {
-        EXPECT_EQ(reported, simDid.lost);
+        EXPECT_EQ(completed, kSessions);
     }
     EXPECT_TRUE(wizard.quit());
 }
