@@ -468,7 +468,7 @@ QString CliUsage()
         "  --restart yes|no|ask   restart after a change that needs it (default ask, on the\n"
         "                         terminal)\n"
         "  --verbose              show every datagram sent or accepted on standard error;\n"
-        "                         a copy sent again is marked (again 2/5)\n"
+        "                         a copy sent again is marked (again 2/7)\n"
         "  --codepage NAME        code page of the texts on the wire (also HARRIER_CODEPAGE)\n"
         "  --help                 this text\n"
         "  --version              the version\n"

@@ -228,10 +228,10 @@ void CliSession::onDatagram(const ReceivedDatagram& datagram)
 void CliSession::addServer(const ReceivedDatagram& reply)
 {
     ServerEntry* entry = m_servers.AddServer(reply.source, reply.data);
+    m_rounds.answered(entry != nullptr);
     // The same server heard on a second interface, or answering a later copy, is listed once.
     if (!entry)
         return;
-    m_rounds.serverFound();
     entry->interfaceIndex = reply.interfaceIndex;
     const DiscoveryTexts texts = ReadDiscoveryReply(reply.data);
     FoundServer found;

@@ -12,13 +12,15 @@ using namespace std::chrono_literals;
 
 DiscoveryRounds::Schedule DiscoveryRounds::WizardSchedule()
 {
-    return {0s, 1s, 3s, 5s, 7s};
+    return {0s, 1s, 3s, 4s, 5s, 6s, 7s};
 }
 
 DiscoveryRounds::Schedule DiscoveryRounds::WithinWait(Duration wait)
 {
-    const auto part = [wait](int ninths) { return wait * ninths / 9; };
-    return {0ms, part(2), part(6), part(7), part(8)};
+    const auto ninths = [wait](int n) { return wait * n / 9; };
+    const auto fifteenths = [wait](int n) { return wait * n / 15; };
+    return {0ms,           ninths(2),      ninths(6),     fifteenths(11),
+            fifteenths(12), fifteenths(13), fifteenths(14)};
 }
 
 Outgoing DiscoveryRequest()
@@ -46,7 +48,16 @@ Outgoing DiscoveryRounds::start(TimePoint now)
     m_start = now;
     m_copiesSent = 1;
     m_foundSinceCopy = false;
+    m_answeredSinceCopy = false;
+    m_anyAnswer = false;
     return copy();
+}
+
+void DiscoveryRounds::answered(bool newServer)
+{
+    m_answeredSinceCopy = true;
+    m_anyAnswer = true;
+    m_foundSinceCopy = m_foundSinceCopy || newServer;
 }
 
 std::optional<TimePoint> DiscoveryRounds::nextWake() const
@@ -61,12 +72,15 @@ std::optional<Outgoing> DiscoveryRounds::onTime(TimePoint now)
     const auto due = nextWake();
     if (!due || now < *due)
         return std::nullopt;
-    // Past the firm copies, one more only while the last still found someone new.
-    if (m_copiesSent >= kFirmCopies && !m_foundSinceCopy) {
+    // Past the firm copies, one more only while the last still found someone new, or was
+    // itself lost: servers are listed, yet none of them answered it.
+    const bool lost = m_anyAnswer && !m_answeredSinceCopy;
+    if (m_copiesSent >= kFirmCopies && !m_foundSinceCopy && !lost) {
         stop();
         return std::nullopt;
     }
     ++m_copiesSent;
     m_foundSinceCopy = false;
+    m_answeredSinceCopy = false;
     return copy();
 }

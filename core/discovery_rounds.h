@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // When a discovery asks again. A lost broadcast must not hide a server until the next Refresh,
-// so three copies go out at growing intervals, and up to five while the latest copy still
-// brought a server that had not answered before.
+// so three copies go out at growing intervals, and up to seven while the latest copy still
+// brought a server that had not answered before, or drew no answer at all from the servers
+// already listed (then the copy itself was lost, and it tells nothing about who is missing).
 #pragma once
 
 #include "core/exchange_types.h"
@@ -19,21 +20,23 @@ class DiscoveryRounds
 {
 public:
     static constexpr int kFirmCopies = 3;
-    static constexpr int kMostCopies = 5;
+    static constexpr int kMostCopies = 7;
     // When each copy goes out, counted from the first.
     using Schedule = std::array<Duration, kMostCopies>;
 
-    // The wizard's: at 0, 1 and 3 s, then 5 and 7 s, all well inside its window.
+    // The wizard's: at 0, 1 and 3 s, then every second up to 7 s, well inside its window.
     static Schedule WizardSchedule();
-    // Spread over the first two thirds of a wait of `wait`, the rest within the third after.
+    // The firm copies over the first two thirds of a wait of `wait`, the rest within the
+    // third after, the last a fifteenth before its end.
     static Schedule WithinWait(Duration wait);
 
     explicit DiscoveryRounds(Schedule schedule) : m_schedule(schedule) {}
 
     // The first copy; every copy is the same 16 bytes, sent on every qualifying network.
     Outgoing start(TimePoint now);
-    // A server that had not answered before was listed.
-    void serverFound() { m_foundSinceCopy = true; }
+    // A discovery reply came; `newServer` when it listed a server that had not answered
+    // before.
+    void answered(bool newServer);
     // The next copy when one is due, else nothing.
     std::optional<Outgoing> onTime(TimePoint now);
     std::optional<TimePoint> nextWake() const;
@@ -48,4 +51,6 @@ private:
     TimePoint m_start{};
     int m_copiesSent = kMostCopies;
     bool m_foundSinceCopy = false;
+    bool m_answeredSinceCopy = false;
+    bool m_anyAnswer = false;
 };

@@ -365,8 +365,8 @@ ExchangeEvent Exchange::onCheckedSettings(const AnySettings& found, TimePoint no
         logout(now);
         return ExchangeEvent::WrittenByReadBack;
     }
-    // The first write was lost on its way: it may go once more, unless it restarts the
-    // server, which must never happen twice.
+    // The server still shows the old values, so the write was lost on its way: it may go
+    // again, unless it restarts the server, which must never happen twice.
     if (check == WriteCheck::Untouched && m_writesSent < kMostWrites && m_restart != RESTART_YES)
         return sendWrite(now);
     logout(now);

@@ -27,9 +27,13 @@ struct ExchangeTimes
 {
     // Login, read and details: copies go out until the reply or this wait's end.
     Duration requestWait = std::chrono::seconds(10);
-    // The gap before each copy after the first.
-    std::vector<Duration> repeats = {std::chrono::milliseconds(500), std::chrono::seconds(1),
-                                     std::chrono::seconds(2), std::chrono::seconds(4)};
+    // The gap before each copy after the first: growing, then steady, so that seven copies
+    // fit the wait with room for the last one's reply. At a fifth of the datagrams lost each
+    // way a copy goes unanswered one time in three; seven all unanswered, once in 1,300.
+    std::vector<Duration> repeats = {
+        std::chrono::milliseconds(500),  std::chrono::milliseconds(1000),
+        std::chrono::milliseconds(1500), std::chrono::milliseconds(1500),
+        std::chrono::milliseconds(1500), std::chrono::milliseconds(1500)};
     // Each gap is drawn within this share either side, so that many hosts do not repeat in
     // step.
     double jitter = 0.2;
@@ -138,6 +142,8 @@ private:
     int m_writesSent = 0;
     TimePoint m_writeSentAt{};
     TimePoint m_writeDeadline{};
-    // A write whose reply is lost is sent at most this often, and never when it restarts.
-    static constexpr int kMostWrites = 2;
+    // A write is sent again only after a read-back showed the old values, at most this often
+    // in all, and never when it restarts. Two would leave one session in 25 undone at a fifth
+    // lost each way; four, one in 600.
+    static constexpr int kMostWrites = 4;
 };

@@ -186,9 +186,9 @@ void CMainDlg::AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMax
                          std::uint32_t interfaceIndex)
 {
     ServerEntry* entry = m_servers.AddServer(address, reply);
+    m_discoveryRounds.answered(entry != nullptr);
     if (!entry)
         return;
-    m_discoveryRounds.serverFound();
     entry->interfaceIndex = interfaceIndex;
     const DiscoveryTexts texts = ReadDiscoveryReply(reply);
     const WireCodePage codePage = CurrentCodePage();

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// When a discovery asks again: three copies on a quiet segment, up to five while copies still
-// find servers, all of them the same 16 bytes.
+// When a discovery asks again: three copies on a quiet segment, up to seven while copies still
+// find servers or were lost, all of them the same 16 bytes.
 #include "core/discovery_rounds.h"
 #include "wire_bytes.h"
 
@@ -17,11 +17,14 @@ namespace {
 
 const TimePoint kStart = TimePoint{} + 1000h;
 
+// What answered a copy.
+enum Heard { Nobody, KnownOnly, NewServer };
+
 struct Round
 {
     const char* name;
-    // After copy n (1-based), whether it found a server not listed before.
-    std::vector<bool> foundAfterCopy;
+    // What each copy (in order) drew.
+    std::vector<Heard> heard;
     std::vector<Duration> expectedAt;
 };
 
@@ -41,8 +44,17 @@ TEST_P(DiscoveryRoundsTest, AsksAgainWhileCopiesStillFindServers)
     std::vector<Outgoing> sent{rounds.start(kStart)};
     std::vector<Duration> at{0ms};
     for (int step = 0; step < 20; ++step) {
-        if (c.foundAfterCopy.at(sent.size() - 1))
-            rounds.serverFound();
+        switch (c.heard.at(sent.size() - 1)) {
+        case NewServer:
+            rounds.answered(false);
+            rounds.answered(true);
+            break;
+        case KnownOnly:
+            rounds.answered(false);
+            break;
+        case Nobody:
+            break;
+        }
         const auto wake = rounds.nextWake();
         if (!wake)
             break;
@@ -63,16 +75,32 @@ TEST_P(DiscoveryRoundsTest, AsksAgainWhileCopiesStillFindServers)
 INSTANTIATE_TEST_SUITE_P(
     Segments, DiscoveryRoundsTest,
     ::testing::Values(
-        Round{"QuietSegmentGetsThree", {false, false, false, false, false}, {0ms, 1s, 3s}},
-        Round{"FindsOnlyEarlyGetsThree", {true, true, false, true, true}, {0ms, 1s, 3s}},
-        Round{"ThirdCopyStillFindsOneMore", {true, true, true, false, false}, {0ms, 1s, 3s, 5s}},
-        Round{"LossySegmentGetsFive", {true, true, true, true, true}, {0ms, 1s, 3s, 5s, 7s}}),
+        Round{"EmptySegmentGetsThree", {Nobody, Nobody, Nobody, Nobody}, {0ms, 1s, 3s}},
+        Round{"QuietSegmentGetsThree", {NewServer, KnownOnly, KnownOnly, KnownOnly}, {0ms, 1s, 3s}},
+        Round{"FindsOnlyEarlyGetsThree",
+              {NewServer, NewServer, KnownOnly, NewServer},
+              {0ms, 1s, 3s}},
+        Round{"ThirdCopyStillFindsOneMore",
+              {NewServer, NewServer, NewServer, KnownOnly, NewServer},
+              {0ms, 1s, 3s, 4s}},
+        // Nobody answering while servers are listed: the copy went missing, not the servers.
+        Round{"LostThirdCopyIsAskedAgain",
+              {NewServer, NewServer, Nobody, KnownOnly, NewServer},
+              {0ms, 1s, 3s, 4s}},
+        Round{"LostCopiesInARow",
+              {NewServer, Nobody, Nobody, Nobody, NewServer, KnownOnly, NewServer},
+              {0ms, 1s, 3s, 4s, 5s, 6s}},
+        Round{"LossySegmentGetsSeven",
+              {NewServer, NewServer, NewServer, NewServer, NewServer, NewServer, NewServer},
+              {0ms, 1s, 3s, 4s, 5s, 6s, 7s}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DiscoveryRounds, ACommandLineWaitHoldsEveryCopy)
 {
     const auto schedule = DiscoveryRounds::WithinWait(3s);
-    EXPECT_EQ(schedule, (DiscoveryRounds::Schedule{0ms, 666ms, 2s, 2333ms, 2666ms}));
+    EXPECT_EQ(schedule,
+              (DiscoveryRounds::Schedule{0ms, 666ms, 2s, 2200ms, 2400ms, 2600ms, 2800ms}));
+    EXPECT_LT(schedule.back(), 3s);
     for (std::size_t i = 1; i < DiscoveryRounds::kFirmCopies; ++i)
         EXPECT_GT(schedule[i] - schedule[i - 1], i > 1 ? schedule[i - 1] - schedule[i - 2] : 0ms);
 }

@@ -220,16 +220,16 @@ TEST_P(RepeatTest, CopiesGoOutAtGrowingGapsUntilTheReplyOrTheWaitsEnd)
             copiesAt.push_back(wire.sentAt[i]);
         }
     const TimePoint first = copiesAt.front();
-    // Gaps of 0.5, 1, 2 and 4 s, each within a fifth either way: copies at 0, 0.5, 1.5, 3.5, 7.5.
-    const Duration nominal[] = {0ms, 500ms, 1500ms, 3500ms, 7500ms};
-    const int expectedCopies = std::min(c.lost + 1, 5);
+    // Gaps of 0.5, 1 and then 1.5 s, each within a fifth either way: seven copies by 7.5 s.
+    const Duration nominal[] = {0ms, 500ms, 1500ms, 3000ms, 4500ms, 6000ms, 7500ms};
+    const int expectedCopies = std::min(c.lost + 1, 7);
     ASSERT_EQ(static_cast<int>(copiesAt.size()), expectedCopies);
     for (std::size_t i = 1; i < copiesAt.size(); ++i) {
         const auto at = std::chrono::duration_cast<Duration>(copiesAt[i] - first);
         EXPECT_GE(at, nominal[i] * 8 / 10) << "copy " << i + 1;
         EXPECT_LE(at, nominal[i] * 12 / 10) << "copy " << i + 1;
     }
-    if (c.lost < 5) {
+    if (c.lost < 7) {
         const ExchangeEvent expected =
             c.type == MSG_GET_INFO ? ExchangeEvent::Details : ExchangeEvent::SettingsRead;
         EXPECT_EQ(eventsOnly(), std::vector{expected});
@@ -247,13 +247,14 @@ INSTANTIATE_TEST_SUITE_P(EachRequest, RepeatTest,
                                            LostReplies{"DetailsOneLost", MSG_GET_INFO, 1},
                                            LostReplies{"DetailsTwoLost", MSG_GET_INFO, 2},
                                            LostReplies{"DetailsFourLost", MSG_GET_INFO, 4},
-                                           LostReplies{"DetailsAllLost", MSG_GET_INFO, 5},
+                                           LostReplies{"DetailsSixLost", MSG_GET_INFO, 6},
+                                           LostReplies{"DetailsAllLost", MSG_GET_INFO, 7},
                                            LostReplies{"LoginOneLost", MSG_LOGIN, 1},
                                            LostReplies{"LoginFourLost", MSG_LOGIN, 4},
-                                           LostReplies{"LoginAllLost", MSG_LOGIN, 5},
+                                           LostReplies{"LoginAllLost", MSG_LOGIN, 7},
                                            LostReplies{"ReadTwoLost", MSG_GET_CONFIG, 2},
                                            LostReplies{"ReadFourLost", MSG_GET_CONFIG, 4},
-                                           LostReplies{"ReadAllLost", MSG_GET_CONFIG, 5}),
+                                           LostReplies{"ReadAllLost", MSG_GET_CONFIG, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExchangeTest, ACleanSegmentSeesTodaysRequestsAndNoCopy)
@@ -444,8 +445,10 @@ INSTANTIATE_TEST_SUITE_P(Writes, LostWriteTest,
                                                      ExchangeEvent::Written, 2, "NAS-02"},
                                            LostWrite{"RequestLostThenReplyLost", 1, 1,
                                                      ExchangeEvent::WrittenByReadBack, 2, "NAS-02"},
-                                           LostWrite{"RequestLostTwiceIsNotTaken", 2, 0,
-                                                     ExchangeEvent::NotTaken, 2, "NAS-01"}),
+                                           LostWrite{"RequestLostThreeTimesThenWritten", 3, 0,
+                                                     ExchangeEvent::Written, 4, "NAS-02"},
+                                           LostWrite{"RequestLostFourTimesIsNotTaken", 4, 0,
+                                                     ExchangeEvent::NotTaken, 4, "NAS-01"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExchangeTest, ASilentServerEndsTheWriteAfterTwoMinutes)

@@ -69,7 +69,7 @@ inline const QStringList kWait = {"--wait", "0.5"};
 // A discovery asks this often on a segment where every server answers the first copy.
 constexpr std::size_t kDiscoveryCopies = 3;
 // A request that changes nothing goes this often to a server that never answers it.
-constexpr int kRequestCopies = 5;
+constexpr int kRequestCopies = 7;
 inline const QMap<QString, QString> kAdmin = {{"HARRIER_PASSWORD", kAdminPassword}};
 // Login, settings and details awaited 1.5 s instead of 10.
 inline const QMap<QString, QString> kShortRequest = {{"HARRIER_PASSWORD", kAdminPassword},

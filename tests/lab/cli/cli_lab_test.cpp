@@ -233,8 +233,8 @@ TEST(CliLab, VerboseMarksEveryCopySentAgain)
         {"loginNeverAnswered", {"get", "DEAF-05"}, kShortRequest, 4, 4, deafLogins},
     };
     // The discovery's copies are sent whatever the servers do.
-    const QStringList discovery = {"-> discover (broadcast)", "-> discover (broadcast, again 2/5)",
-                                   "-> discover (broadcast, again 3/5)"};
+    const QStringList discovery = {"-> discover (broadcast)", "-> discover (broadcast, again 2/7)",
+                                   "-> discover (broadcast, again 3/7)"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CliResult r = lab.run(c.args + kWait + QStringList{"--verbose"}, c.environment);

@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_LT(r.elapsedMs, 10000) << "the shortened wait, not 120 s";
                   }},
         // No reply to the write: the settings are read back, and still show the old name. The
-        // write goes once more, is read back again, and the program gives up.
+        // write goes again, four times in all, each read back, and the program gives up.
         WriteCase{"writeNeverTaken",
                   "MUTE-03",
                   {"--name", "RENAMED", "--restart", "no"},
@@ -274,7 +274,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"set-config", 11},
                                  {"login", 12},
                                  {"get-config", 14},
-                                 {"logout", 16}}),
+                                 {"set-config", 16},
+                                 {"login", 17},
+                                 {"get-config", 19},
+                                 {"set-config", 21},
+                                 {"login", 22},
+                                 {"get-config", 24},
+                                 {"logout", 26}}),
                   0,
                   nameIs(kMuteMac, "MUTE-03")},
         // A write that restarts the server is never sent twice.
