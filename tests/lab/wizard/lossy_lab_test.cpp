@@ -8,14 +8,13 @@
 // end one way only: the settings dialog opened once and closed, or exactly one message that the
 // server went silent.
 #include "lab_segment.h"
+#include "lossy_cases.h"
+#include "lossy_lab.h"
 #include "sim_files.h"
 #include "wizard_session.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -25,6 +24,7 @@
 #include <iterator>
 #include <map>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -39,8 +39,6 @@ constexpr int kStillOpenTries = 3;
 const char* const kSimLoss = "10";
 const char* const kSimDuplicate = "10";
 const char* const kSimSeed = "20260115";
-const char* const kSilence = "Server disconnected, please try again.";
-const char* const kTable = "kestrel_lossy";
 
 // Two of the servers of sim_files.h's device file; sessions take turns between them.
 struct Device
@@ -50,110 +48,6 @@ struct Device
 };
 const Device kDevices[] = {{"NAS-01", kStorageTemplate}, {"GW-02", kGatewayTemplate}};
 constexpr int kServersInFile = 3;
-
-// Drops `percent` of the UDP datagrams to or from port 8097, each way drawn on its own and
-// counted, so the figures can say how many went. The wizard hears its own broadcast requests
-// too; those copies are neither dropped nor counted.
-QByteArray ruleset(int percent)
-{
-    return QString(R"(table inet %1 {
-    counter inSeen {}
-    counter inDropped {}
-    counter outSeen {}
-    counter outDropped {}
-    chain lossyIn {
-        counter name "inSeen"
-        numgen random mod 100 < %2 counter name "inDropped" drop
-        accept
-    }
-    chain lossyOut {
-        counter name "outSeen"
-        numgen random mod 100 < %2 counter name "outDropped" drop
-        accept
-    }
-    chain input {
-        type filter hook input priority 0; policy accept;
-        fib saddr type local accept
-        udp dport 8097 jump lossyIn
-        udp sport 8097 jump lossyIn
-    }
-    chain output {
-        type filter hook output priority 0; policy accept;
-        udp dport 8097 jump lossyOut
-        udp sport 8097 jump lossyOut
-    }
-}
-)")
-        .arg(QLatin1String(kTable))
-        .arg(percent)
-        .toUtf8();
-}
-
-// Runs nft on the wizard's host; false when it could not run or refused.
-bool nft(const LabSegment& lab, const QStringList& args, const QByteArray& input,
-         QByteArray* output = nullptr, QString* error = nullptr)
-{
-    QProcess process;
-    const QStringList argv = lab.wrap("wiz", QStringList{"nft"} + args);
-    process.start(argv.first(), argv.mid(1));
-    if (!process.waitForStarted(kWaitMs))
-        return false;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(kWaitMs)) {
-        process.kill();
-        process.waitForFinished(kWaitMs);
-        return false;
-    }
-    if (output)
-        *output = process.readAllStandardOutput();
-    if (error)
-        *error = QString::fromLocal8Bit(process.readAllStandardError());
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// The table's counters by name: packets seen and dropped each way.
-std::map<QString, qint64> dropCounters(const LabSegment& lab)
-{
-    QByteArray json;
-    std::map<QString, qint64> counters;
-    if (!nft(lab, {"-j", "list", "counters", "table", "inet", kTable}, {}, &json))
-        return counters;
-    for (const QJsonValue& item : QJsonDocument::fromJson(json)["nftables"].toArray()) {
-        const QJsonObject counter = item["counter"].toObject();
-        if (!counter.isEmpty())
-            counters[counter["name"].toString()] = qint64(counter["packets"].toDouble());
-    }
-    return counters;
-}
-
-// What harrier-sim did with the login and read replies of the sessions: how many it worked
-// out, how many of those it lost and how many it sent twice.
-struct SimFigures
-{
-    int replies = 0;
-    int lost = 0;
-    int doubled = 0;
-};
-
-SimFigures simFigures(const QString& log)
-{
-    SimFigures figures;
-    QFile file(log);
-    // Zeros would read as a clean path.
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "cannot read " << log.toStdString();
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        const QJsonObject o = QJsonDocument::fromJson(line).object();
-        const QString type = o["typeName"].toString();
-        if (type != "login" && type != "get-config")
-            continue;
-        const QString event = o["event"].toString();
-        figures.replies += event == "lost" || (event == "reply" && o["copy"].toInt() != 2);
-        figures.lost += event == "lost";
-        figures.doubled += event == "reply" && o["copy"].toInt() == 2;
-    }
-    return figures;
-}
 
 // The rows of the servers, by name; discovery replies may be lost, so Refresh is tried again.
 std::map<QString, int> discover(WizardSession& wizard)
@@ -198,7 +92,7 @@ struct Session
     bool silenceReported() const
     {
         return dialogs == QList<int>{kLoginTemplate} && messages.size() == 1 &&
-               messages[0].endsWith(kSilence) && !leftOpen;
+               messages[0].endsWith(lossy::kSilence) && !leftOpen;
     }
 };
 
@@ -270,7 +164,8 @@ TEST_P(LossySegment, EverySessionEndsOnceEitherWay)
     const Loss& loss = GetParam();
     LabSegment lab({{"wiz"}, {"dev", {0}, true, kServersInFile}});
     ASSERT_TRUE(lab.ok()) << lab.error();
-    if (!nft(lab, {"--version"}, {}))
+    lossy::LossyHost host(lab, "wiz");
+    if (!host.available())
         GTEST_SKIP() << "nft is not installed (scripts/install-deps.sh installs nftables)";
 
     QTemporaryDir dir;
@@ -291,8 +186,7 @@ TEST_P(LossySegment, EverySessionEndsOnceEitherWay)
 
     // Only now the host starts dropping: the sessions are under test, not the discovery.
     QString nftError;
-    ASSERT_TRUE(nft(lab, {"-f", "-"}, ruleset(loss.percent), nullptr, &nftError))
-        << nftError.toStdString();
+    ASSERT_TRUE(host.drop(loss.percent, false, &nftError)) << nftError.toStdString();
 
     int completed = 0;
     int reported = 0;
@@ -315,28 +209,38 @@ TEST_P(LossySegment, EverySessionEndsOnceEitherWay)
         }
     }
 
-    const std::map<QString, qint64> drops = dropCounters(lab);
-    const auto count = [&](const char* name) {
-        const auto found = drops.find(name);
-        return found == drops.end() ? qint64(-1) : found->second;
-    };
-    const SimFigures simDid = simFigures(log);
+    const lossy::LossyHost::Counters drops = host.counters();
+    std::vector<QJsonObject> lines;
+    ASSERT_TRUE(lossy::readSimLog(log, &lines));
+    const lossy::SimFigures simDid = lossy::simFigures(lines);
     std::printf("lossy segment, %d%% dropped each way by the wizard's host; harrier-sim losing "
                 "%s%%, doubling %s%%, holding back %s ms (seed %s):\n"
                 "  %d sessions: %d completed, %d ended with the message, %d otherwise\n"
                 "  the wizard's host dropped %lld of %lld datagrams in, %lld of %lld out\n"
-                "  harrier-sim lost %d of %d login or read replies and sent %d twice\n",
+                "  harrier-sim lost %d of %d replies and sent %d twice\n",
                 loss.percent, kSimLoss, kSimDuplicate, qPrintable(delay), kSimSeed, kSessions,
-                completed, reported, int(wrong.size()), count("inDropped"), count("inSeen"),
-                count("outDropped"), count("outSeen"), simDid.lost, simDid.replies, simDid.doubled);
+                completed, reported, int(wrong.size()), drops.inDropped, drops.inSeen,
+                drops.outDropped, drops.outSeen, simDid.lost, simDid.replies, simDid.doubled);
+
+    // The segment was as careless as the case says: the host dropped both ways (or, in a case
+    // without drops, nothing at all of what passed), and the simulator lost and doubled.
+    ASSERT_TRUE(drops.read());
+    EXPECT_GT(drops.inSeen, 0);
+    EXPECT_GT(drops.outSeen, 0);
+    if (loss.percent > 0) {
+        EXPECT_GT(drops.inDropped, 0);
+        EXPECT_GT(drops.outDropped, 0);
+    } else {
+        EXPECT_EQ(drops.inDropped, 0);
+        EXPECT_EQ(drops.outDropped, 0);
+    }
+    EXPECT_GT(simDid.lost, 0);
+    EXPECT_GT(simDid.doubled, 0);
 
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join('\n').toStdString();
     EXPECT_EQ(completed + reported, kSessions);
-    // The segment was lossy indeed: replies went missing and came twice.
-    EXPECT_GT(simDid.lost, 0);
-    EXPECT_GT(simDid.doubled, 0);
-    // A lost reply costs a copy of its request, not the session, when nothing else is lost
-    // or late.
+    // A lost reply is made good by the reply to a later copy: when nothing else is lost or
+    // late, every session completes.
     if (loss.onlySimulatorLoses()) {
         EXPECT_EQ(completed, kSessions);
     }
