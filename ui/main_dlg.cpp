@@ -232,6 +232,8 @@ void CMainDlg::OnDblClkServerList()
         return;
     const auto reach = ReachOf(entry->address, m_transport.AddressesOf(entry->interfaceIndex));
     if (reach && !reach->reachable) {
+        // A reply still awaited must not open its window over this message.
+        StopWaiting();
         MessageBox(unreachableText(*reach), LoadString(IDS_WARNING));
         return;
     }

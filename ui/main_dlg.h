@@ -51,6 +51,8 @@ public:
     const ServerList& servers() const { return m_servers; }
 
     bool discoveryOpen() const { return m_discoveryOpen; }
+    // A reply from the selected server would be acted on now.
+    bool awaitingReply() const;
     // Tests shorten the timers here; the program never does.
     void SetTimerIntervals(const MainTimerIntervals& intervals);
 

@@ -51,6 +51,12 @@ void CMainDlg::StopWaiting()
     KillTimer(IDT_REQUEST_WAIT);
 }
 
+bool CMainDlg::awaitingReply() const
+{
+    return m_exchange && &m_exchange->server() == FindSelectedServer() &&
+           m_exchange->nextWake().has_value();
+}
+
 void CMainDlg::OnDetails()
 {
     StopWaiting();

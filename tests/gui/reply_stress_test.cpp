@@ -4,7 +4,9 @@
 
 // The whole reply path under a seeded storm: valid replies to the request in flight, forgeries
 // that pass the acceptance rule, unasked replies and garbage, while a simulated user clicks,
-// logs in and closes what opens. Whatever arrives, at most one dialog or message is open at once.
+// logs in and closes what opens, presses Configure and Details while a reply is still awaited
+// and opens a message over the window while one is. Whatever arrives, at most one dialog or
+// message is open at once.
 #include "fake_outside.h"
 #include "platform/list_ctrl.h"
 #include "platform/message_boxes.h"
@@ -73,9 +75,13 @@ public:
         mostOpen = std::max(mostOpen, m_open + openDialogs());
         if (whileOpen)
             whileOpen();
+        // A dialog a reply opened while the box was up would still be open now.
+        mostOpen = std::max(mostOpen, m_open + openDialogs());
         --m_open;
         return buttons == MessageButtons::YesNo ? (shown % 2 ? IDYES : IDNO) : IDOK;
     }
+
+    int open() const { return m_open; }
 
 private:
     int m_open = 0;
@@ -88,10 +94,15 @@ protected:
     {
         window.setObjectName(QStringLiteral("main"));
         boxes.openDialogs = [this] { return openDialogs(); };
+        // A real box runs its own loop: the replies and the waits' timers go on meanwhile.
         boxes.whileOpen = [this] {
             for (int i = 0; i < 5; ++i)
                 transport.deliver(0x0A460101, next());
+            QTest::qWait(1);
         };
+        // The first server is on this computer's network, the others are not: a double-click
+        // on them says so in a box.
+        transport.interfaces[7] = {{"eth0", 0x0A460101, 31}};
         window.SetMessageBoxes(&boxes);
         window.SetTimerIntervals({600'000, 120'000, 10'000});
         ASSERT_TRUE(window.Create());
@@ -203,24 +214,50 @@ protected:
             dialog.EndDialog(IDCANCEL);
     }
 
+    void press(int button)
+    {
+        actionsWhileAwaiting += window.awaitingReply();
+        Click(window, button);
+        ++userActions;
+    }
+
     // What the user starts from the main window.
     void act()
     {
-        // A reply may have opened a dialog since this was planned; the window is covered then.
-        if (topDialog())
+        // A reply may have opened a dialog or a message since this was planned; the window is
+        // covered then.
+        if (topDialog() || boxes.open() > 0)
             return;
+        CListCtrl* list = window.GetListCtrl(IDC_SERVER_LIST);
+        const auto rowCenter = [list](int row) {
+            return list->visualRect(list->model()->index(row, 0)).center();
+        };
         const int what = int(m_random() % 100);
-        if (what < 30) {
-            CListCtrl* list = window.GetListCtrl(IDC_SERVER_LIST);
-            const int row = int(m_random() % kServers);
+        if (what < 25) {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualRect(list->model()->index(row, 0)).center());
-        } else if (what < 60) {
-            Click(window, IDC_CONFIGURE);
-            ++userActions;
+                              rowCenter(int(m_random() % kServers)));
+        } else if (what < 55) {
+            press(IDC_CONFIGURE);
+        } else if (what < 85) {
+            press(IDC_DETAILS);
+            // Impatient: pressed again before the answer came.
+            if (chance(40) && !topDialog())
+                press(chance(50) ? IDC_CONFIGURE : IDC_DETAILS);
         } else if (what < 95) {
-            Click(window, IDC_DETAILS);
-            ++userActions;
+            // Details asked for, then the server's page: a box when it is on another network.
+            if (chance(60))
+                press(IDC_DETAILS);
+            int row = int(m_random() % kServers);
+            for (int i = 0; i < kServers; ++i)
+                if (window.servers().at(i) == window.FindSelectedServer())
+                    row = i;
+            if (topDialog())
+                return;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCenter(row));
+            const bool awaiting = window.awaitingReply();
+            const int shownBefore = boxes.shown;
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCenter(row));
+            boxesWhileAwaiting += awaiting && boxes.shown > shownBefore;
         } else {
             Click(window, IDC_REFRESH);
             for (int i = 0; i < kServers; ++i) {
@@ -236,6 +273,8 @@ protected:
     CMainDlg window{transport, opener};
     std::mt19937 m_random{20261213};
     int userActions = 0;
+    int actionsWhileAwaiting = 0;
+    int boxesWhileAwaiting = 0; // a box opened over the window while a reply was awaited
 };
 
 TEST_F(ReplyStorm, NeverMoreThanOneWindowOpenAtOnce)
@@ -253,13 +292,16 @@ TEST_F(ReplyStorm, NeverMoreThanOneWindowOpenAtOnce)
     feeder.setInterval(0);
     QObject::connect(&feeder, &QTimer::timeout, [&] {
         CDialog* top = topDialog();
-        mostOpen = std::max(mostOpen, openDialogs());
+        mostOpen = std::max(mostOpen, openDialogs() + boxes.open());
 
         if (top && top != lastSeen) {
             ++dialogsSeen;
             lastSeen = top;
         }
-        if (top && chance(30)) {
+        // Under an open box nothing else can be clicked, unless a dialog opened over the box:
+        // the fault has happened then, and closing the dialog lets the test end and report it.
+        const bool boxOpen = boxes.open() > 0;
+        if (top && (!boxOpen || mostOpen > 1) && chance(30)) {
             answer(*top);
             lastSeen = nullptr;
         }
@@ -267,7 +309,7 @@ TEST_F(ReplyStorm, NeverMoreThanOneWindowOpenAtOnce)
             post(next());
         // The user works the main window only while nothing covers it; a modal dialog it opens
         // runs inside this call, so it is started from a timer of its own.
-        if (!top && !userBusy && chance(20)) {
+        if (!top && !boxOpen && !userBusy && chance(20)) {
             userBusy = true;
             QTimer::singleShot(0, &window, [&] {
                 act();
@@ -282,10 +324,14 @@ TEST_F(ReplyStorm, NeverMoreThanOneWindowOpenAtOnce)
     feeder.stop();
     QCoreApplication::sendPostedEvents(&window, WM_DEVICE_REPLY);
 
-    std::printf("storm: %d datagrams, %d user actions, %d dialogs and %d messages shown, "
-                "%zu requests sent\n",
-                posted, userActions, dialogsSeen, boxes.shown, transport.sent.size());
+    std::printf("storm: %d datagrams, %d user actions (%d while a reply was awaited), %d dialogs "
+                "and %d messages shown (%d while a reply was awaited), %zu requests sent\n",
+                posted, userActions, actionsWhileAwaiting, dialogsSeen, boxes.shown,
+                boxesWhileAwaiting, transport.sent.size());
     EXPECT_EQ(posted, kDatagrams) << "the storm ran to its end in time";
+    // The moments where a late reply could open a second window did happen.
+    EXPECT_GT(actionsWhileAwaiting, 10);
+    EXPECT_GT(boxesWhileAwaiting, 3);
     EXPECT_LE(mostOpen, 1);
     EXPECT_LE(boxes.mostOpen, 1);
     EXPECT_GT(dialogsSeen, 10) << "the storm reached the dialogs";
