@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -606,6 +607,9 @@ TEST_P(SilentServer, IsReportedOnceAndALateReplyOpensNothing)
 {
     window.SetTimerIntervals({60'000, 120'000, 300});
     const std::uint16_t lost = GetParam().lostType;
+    // Started before the request goes out, so it never shows less time than has passed since.
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
     if (lost == MSG_GET_CONFIG) {
         loginAccepted();
     } else if (lost == MSG_LOGIN) {
@@ -617,6 +621,12 @@ TEST_P(SilentServer, IsReportedOnceAndALateReplyOpensNothing)
     ASSERT_EQ(typeOf(last()), lost);
     QTest::qWait(50);
     closeEveryDialog();
+    QTest::qWait(int(std::max<qint64>(0, 240 - sinceRequest.elapsed())));
+    const bool shownEarly = !boxes.shown().empty();
+    const qint64 checkedAt = sinceRequest.elapsed();
+    if (checkedAt < 300) {
+        EXPECT_FALSE(shownEarly) << "silence reported after " << checkedAt << " ms of a 300-ms wait";
+    }
     QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1u, 3000);
     QTest::qWait(700); // two more periods: no second copy
     ASSERT_EQ(boxes.shown().size(), 1u);
@@ -629,6 +639,14 @@ TEST_P(SilentServer, IsReportedOnceAndALateReplyOpensNothing)
     EXPECT_EQ(dialogsOpened, 0);
     EXPECT_EQ(transport.sent.size(), sent);
     EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
+TEST(MainTimerIntervals, TheProgramWaitsAMinuteForDiscoveryTenSecondsForARequestTwoMinutesForAWrite)
+{
+    const MainTimerIntervals intervals;
+    EXPECT_EQ(intervals.discoveryMs, 60'000);
+    EXPECT_EQ(intervals.requestWaitMs, 10'000);
+    EXPECT_EQ(intervals.replyWaitMs, 120'000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exchange, SilentServer,

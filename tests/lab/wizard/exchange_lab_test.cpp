@@ -34,6 +34,41 @@ std::vector<int> numbers(const QJsonValue& array)
     return result;
 }
 
+// True once `mac` has sent any reply after its last set-configuration request.
+bool repliedSinceLastWrite(const QString& log, const QString& mac)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bool replied = false;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        if (o["mac"].toString() != mac)
+            continue;
+        if (o["event"].toString() == "request" && o["typeName"].toString() == "set-config")
+            replied = false;
+        else if (o["event"].toString() == "reply" && o["typeName"].toString() != "set-config")
+            replied = true;
+    }
+    return replied;
+}
+
+// A restarted device is back once it answers again: discovery is broadcast from `host` until it
+// does. Discovery carries no mac, so it adds nothing to the device's requests.
+bool answersAgain(const LabSegment& lab, const char* host, const QString& log, const QString& mac)
+{
+    const int kTries = 40;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (repliedSinceLastWrite(log, mac))
+            return true;
+        LabProcess probe(lab, host, LAB_PEER_PATH,
+                         {"ask", "--hex", "000000000000000000000100000000000000", "--count", "3",
+                          "--timeout-ms", "250"});
+        probe.finish(kWaitMs);
+    }
+    return false;
+}
+
 struct Model
 {
     const char* name;
@@ -56,7 +91,7 @@ TEST_P(ConfigurationSession, EveryStepReachesTheServer)
 {
     LAB_SKIP_UNLESS_AVAILABLE();
     const Model& model = GetParam();
-    LabSegment lab({{"wiz"}, {"dev", {0}, true, 3}});
+    LabSegment lab({{"wiz"}, {"dev", {0}, true, 3}, {"probe"}});
     ASSERT_TRUE(lab.ok()) << lab.error();
     QTemporaryDir dir;
     const QString devices = writeDeviceFile(dir, lab);
@@ -91,8 +126,9 @@ TEST_P(ConfigurationSession, EveryStepReachesTheServer)
     ASSERT_EQ(wizard.waitDialog(0), 0);
     ASSERT_TRUE(waitFor([&] { return deviceState(state, model.mac)["name"] == "RENAMED"; }));
 
-    // The server restarts: silent for a second, then it answers again.
-    QTest::qWait(1500);
+    // The server restarts: silent for a second. The next session starts once it answers again,
+    // so no request of it meets the silence and goes out twice.
+    ASSERT_TRUE(answersAgain(lab, "probe", log, model.mac));
 
     // The date only: written without the question.
     wizard.login("kestrel");
@@ -184,7 +220,9 @@ TEST(ExchangeLab, AHostileSegmentChangesNothing)
             wizard.set(kDay, "16");
         wizard.press(kOk);
         ASSERT_EQ(wizard.waitDialog(0), 0);
-        QTest::qWait(1000);
+        // The next session starts once this one's last request has reached the server.
+        const std::size_t sent = change ? 3 : 6;
+        ASSERT_TRUE(waitFor([&] { return requestsFor(log, "02-4B-53-00-00-01").size() == sent; }));
     }
     int code = -1;
     ASSERT_TRUE(flood.finish(60000, &code)) << flood.errorOutput().toStdString();
