@@ -244,16 +244,16 @@ protected:
             if (chance(40) && !topDialog())
                 press(chance(50) ? IDC_CONFIGURE : IDC_DETAILS);
         } else if (what < 95) {
-            // Details asked for, then the server's page: a box when it is on another network.
-            if (chance(60))
-                press(IDC_DETAILS);
-            int row = int(m_random() % kServers);
-            for (int i = 0; i < kServers; ++i)
-                if (window.servers().at(i) == window.FindSelectedServer())
-                    row = i;
-            if (topDialog())
-                return;
+            // The server's page asked for while its details are awaited: a box when it is on
+            // another network. The row is chosen first, so that only the press lies between
+            // the request and the double-click.
+            const int row = int(m_random() % kServers);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCenter(row));
+            if (topDialog() || boxes.open() > 0)
+                return;
+            press(IDC_DETAILS);
+            if (topDialog() || boxes.open() > 0)
+                return;
             const bool awaiting = window.awaitingReply();
             const int shownBefore = boxes.shown;
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCenter(row));
