@@ -12,7 +12,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-translations-l10n libgl-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev libyaml-cpp-dev
     clang libclang-rt-14-dev lld
     iproute2 nftables procps python3
     xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk
