@@ -16,6 +16,7 @@ packages=(
     clang libclang-rt-14-dev lld
     iproute2 nftables procps python3
     xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk
+    dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
     fonts-liberation
     librsvg2-bin desktop-file-utils appstream lintian dpkg-dev reuse
 )

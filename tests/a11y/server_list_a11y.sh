@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The main window as a screen reader meets it: `harrier --demo` in an X server, a session bus and
+# an accessibility bus of its own, read and driven over AT-SPI by server_list_reader.py.
+#   server_list_a11y.sh HARRIER READER
+# Exits 77 (skipped) only when this machine cannot run that desktop at all.
+set -euo pipefail
+
+harrier=$1
+reader=$2
+
+# Every wait is bounded: a desktop that does not come up in this time never will.
+readonly START_TENTHS=100
+readonly STOP_TENTHS=50
+readonly SKIPPED=77
+
+work=$(mktemp -d /tmp/harrier-a11y.XXXXXX)
+runtime=$work/runtime
+started=()
+
+# The pid and every process below it, deepest last: the buses start helpers of their own.
+tree_of() {
+    local pid=$1 child
+    echo "$pid"
+    for child in $(ps -o pid= --ppid "$pid" 2>/dev/null); do
+        tree_of "$child"
+    done
+}
+
+# Whether any of the pids still runs; one that has ended but is not yet reaped does not.
+any_alive() {
+    local pid state
+    for pid in "$@"; do
+        state=$(ps -o stat= -p "$pid" 2>/dev/null) || continue
+        [[ $state == Z* ]] || return 0
+    done
+    return 1
+}
+
+cleanup() {
+    local status=$? pids=() pid tenth environ
+    trap - EXIT INT TERM
+    for pid in "${started[@]}"; do
+        mapfile -t -O "${#pids[@]}" pids < <(tree_of "$pid")
+    done
+    # What the buses start on demand leaves our tree, but keeps our runtime folder.
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        if [ "$pid" != $$ ] && grep -qzx "XDG_RUNTIME_DIR=$runtime" "$environ" 2>/dev/null; then
+            pids+=("$pid")
+        fi
+    done
+    if [ ${#pids[@]} -gt 0 ]; then
+        kill -TERM "${pids[@]}" 2>/dev/null || true
+        for ((tenth = 0; tenth < STOP_TENTHS; tenth++)); do
+            any_alive "${pids[@]}" || break
+            sleep 0.1
+        done
+        kill -KILL "${pids[@]}" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+skip() {
+    echo "=================================================================" >&2
+    echo "SKIPPED: no accessibility desktop here: $*" >&2
+    echo "The screen reader's view of the server list was NOT tested." >&2
+    echo "=================================================================" >&2
+    exit "$SKIPPED"
+}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits until FILE has a line, or gives up.
+wait_line() {
+    local file=$1 tenth
+    for ((tenth = 0; tenth < START_TENTHS; tenth++)); do
+        if [ -s "$file" ] && [ -n "$(head -n 1 "$file")" ]; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The reader runs in the background, so that a signal ends the run at once and not after it.
+read_desktop() {
+    "$python" "$reader" "$@" &
+    started+=($!)
+    wait $!
+}
+
+launcher=/usr/libexec/at-spi-bus-launcher
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps.sh)"
+command -v dbus-daemon >/dev/null || skip "dbus-daemon is not installed"
+[ -x "$launcher" ] || skip "$launcher is not installed (at-spi2-core)"
+# Debian's interpreter, which the Atspi bindings are installed for, before any other on PATH.
+python=
+for candidate in /usr/bin/python3 python3; do
+    if "$candidate" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
+        python=$candidate
+        break
+    fi
+done
+[ -n "$python" ] || skip "no python3 loads Atspi (gir1.2-atspi-2.0, python3-gi)"
+
+# The X server picks a display no other server holds and names it once it takes clients.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+started+=($!)
+wait_line "$work/display" || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
+
+mkdir -m 700 "$runtime" "$work/home"
+export XDG_RUNTIME_DIR=$runtime HOME=$work/home
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
+# No settings daemon is started for a setting nobody here reads back.
+export GSETTINGS_BACKEND=memory
+
+dbus-daemon --session --nofork --address="unix:dir=$runtime" --print-address=4 \
+    4>"$work/bus" >"$work/dbus.log" 2>&1 &
+started+=($!)
+wait_line "$work/bus" || skip "no session bus: $(cat "$work/dbus.log")"
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+# Started here rather than by the bus on demand, so that it is ours to end.
+"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+started+=($!)
+
+# The wizard as a desktop session would start it for a screen reader user, in English.
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export LANGUAGE=en LC_ALL=C.UTF-8 LANG=C.UTF-8
+status=0
+read_desktop --wait-for-desktop || status=$?
+if [ "$status" = "$SKIPPED" ]; then
+    skip "the AT-SPI registry did not answer: $(cat "$work/launcher.log")"
+fi
+[ "$status" = 0 ] || fail "the reader could not start"
+
+# --demo sends nothing; a namespace with no network makes sure of it.
+isolate=()
+if unshare --net true 2>/dev/null; then
+    isolate=(unshare --net)
+elif unshare --map-root-user --net true 2>/dev/null; then
+    isolate=(unshare --map-root-user --net)
+fi
+"${isolate[@]}" "$harrier" --demo >"$work/harrier.log" 2>&1 &
+wizard=$!
+started+=("$wizard")
+
+status=0
+read_desktop --pid "$wizard" || status=$?
+
+kill -0 "$wizard" 2>/dev/null || fail "the wizard ended while it was read: $(cat "$work/harrier.log")"
+# Whatever the demo does, it holds no network socket.
+inet_sockets=$(
+    cat /proc/"$wizard"/net/{udp,udp6,tcp,tcp6,raw,raw6} 2>/dev/null | awk '$1 ~ /:$/ {print $10}'
+)
+for fd in /proc/"$wizard"/fd/*; do
+    inode=$(readlink "$fd" 2>/dev/null | sed -n 's/^socket:\[\([0-9]*\)\]$/\1/p')
+    if [ -n "$inode" ] && grep -qx "$inode" <<<"$inet_sockets"; then
+        fail "harrier --demo holds a network socket ($fd)"
+    fi
+done
+[ "$status" = 0 ] || { echo "harrier's output:" >&2; cat "$work/harrier.log" >&2; }
+exit "$status"
