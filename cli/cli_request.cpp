@@ -19,11 +19,14 @@ enum : unsigned {
     kDetails = 1u << 1,
     kGet = 1u << 2,
     kSet = 1u << 3,
-    kAny = kDiscover | kDetails | kGet | kSet,
+    kApply = 1u << 4,
+    kAny = kDiscover | kDetails | kGet | kSet | kApply,
 };
 
 constexpr double kMinWaitSeconds = 0.1;
 constexpr double kMaxWaitSeconds = 60;
+// One socket serves every session; more at once would only queue at the servers' side.
+constexpr int kMostParallel = 256;
 
 using Apply = std::function<QString(CliRequest&, const QString&)>;
 
@@ -116,17 +119,17 @@ const std::vector<OptionEntry>& optionTable()
              r.waitMs = static_cast<int>(std::lround(seconds * 1000));
              return QString();
          }},
-        {"json", false, kDiscover | kDetails | kGet, false,
+        {"json", false, kDiscover | kDetails | kGet | kApply, false,
          [](CliRequest& r, const QString&) {
              r.json = true;
              return QString();
          }},
-        {"user", true, kGet | kSet, false,
+        {"user", true, kGet | kSet | kApply, false,
          [](CliRequest& r, const QString& v) {
              r.user = v;
              return QString();
          }},
-        {"password-file", true, kGet | kSet, false,
+        {"password-file", true, kGet | kSet | kApply, false,
          [](CliRequest& r, const QString& v) { return fileName(r.passwordFile, v); }},
         {"name", true, kSet, false,
          [](CliRequest& r, const QString& v) { return text(r.name, v); }},
@@ -185,7 +188,26 @@ const std::vector<OptionEntry>& optionTable()
          [](CliRequest& r, const QString& v) { return address(r.dhcpStart, v); }},
         {"dhcp-end", true, kSet, true,
          [](CliRequest& r, const QString& v) { return address(r.dhcpEnd, v); }},
-        {"restart", true, kSet, false,
+        {"check", false, kApply, false,
+         [](CliRequest& r, const QString&) {
+             r.check = true;
+             return QString();
+         }},
+        {"diff", false, kApply, false,
+         [](CliRequest& r, const QString&) {
+             r.diff = true;
+             return QString();
+         }},
+        {"parallel", true, kApply, false,
+         [](CliRequest& r, const QString& v) {
+             bool ok = false;
+             const int n = v.toInt(&ok);
+             if (!ok || n < 1 || n > kMostParallel)
+                 return QStringLiteral("takes a whole number from 1 to %1").arg(kMostParallel);
+             r.parallel = n;
+             return QString();
+         }},
+        {"restart", true, kSet | kApply, false,
          [](CliRequest& r, const QString& v) {
              std::optional<RestartChoice> restart;
              const QString rule = choice<RestartChoice>(restart, v,
@@ -220,6 +242,8 @@ unsigned commandBit(CliCommand command)
         return kGet;
     case CliCommand::Set:
         return kSet;
+    case CliCommand::Apply:
+        return kApply;
     case CliCommand::None:
         break;
     }
@@ -232,7 +256,8 @@ std::optional<CliCommand> commandNamed(const QString& word)
         {"discover", CliCommand::Discover},
         {"details", CliCommand::Details},
         {"get", CliCommand::Get},
-        {"set", CliCommand::Set}};
+        {"set", CliCommand::Set},
+        {"apply", CliCommand::Apply}};
     for (const auto& [name, command] : kCommands) {
         if (word == QLatin1String(name))
             return command;
@@ -251,6 +276,8 @@ const char* commandName(CliCommand command)
         return "get";
     case CliCommand::Set:
         return "set";
+    case CliCommand::Apply:
+        return "apply";
     case CliCommand::None:
         break;
     }
@@ -358,7 +385,7 @@ CliParse ParseCliArguments(const QStringList& arguments)
         if (command)
             request.command = *command;
         else
-            fail(QStringLiteral("%1: unknown command (discover, details, get or set)")
+            fail(QStringLiteral("%1: unknown command (discover, details, get, set or apply)")
                      .arg(positional.front()));
     }
 
@@ -388,8 +415,15 @@ CliParse ParseCliArguments(const QStringList& arguments)
         const bool takesServer = request.command == CliCommand::Details ||
                                  request.command == CliCommand::Get ||
                                  request.command == CliCommand::Set;
+        const bool takesDocument = request.command == CliCommand::Apply;
         if (request.command == CliCommand::None)
-            fail(QStringLiteral("a command is needed: discover, details, get or set"));
+            fail(QStringLiteral("a command is needed: discover, details, get, set or apply"));
+        else if (takesDocument && positional.size() < 2)
+            fail(QStringLiteral("apply: needs a FILE (YAML or JSON, - for standard input)"));
+        else if (takesDocument && positional.size() > 2)
+            fail(QStringLiteral("%1: unexpected argument").arg(positional.back()));
+        else if (takesDocument)
+            request.document = positional[1];
         else if (takesServer && positional.size() < 2)
             fail(QStringLiteral("%1: needs a SERVER (mac, address or name)")
                      .arg(QLatin1String(commandName(request.command))));
@@ -430,6 +464,8 @@ QString CliUsage()
         "      [--pptp-password-file F|-] [--lan-ip A] [--lan-netmask M] [--lan-gateway G]\n"
         "      [--dhcp-server on|off] [--dhcp-start A] [--dhcp-end A]\n"
         "      [--restart yes|no|ask]\n"
+        "  harrier-cli apply FILE|- [--check] [--diff] [--json] [--parallel N]\n"
+        "      [--restart yes|no] [--wait SECONDS] [--user NAME] [--password-file FILE|-]\n"
         "\n"
         "Finds the storage servers and gateways on the local network segment (UDP port 8097),\n"
         "shows their details and settings, and changes them.\n"
@@ -439,6 +475,9 @@ QString CliUsage()
         "  details    what a server reports about itself\n"
         "  get        a server's settings (needs its administrator)\n"
         "  set        change a server's settings (needs its administrator)\n"
+        "  apply      bring every server a YAML or JSON document names to the settings it\n"
+        "             gives; a server is named by its mac, its keys are those get --json\n"
+        "             prints; only what differs is written\n"
         "\n"
         "SERVER is a mac (00:11:22:33:44:55 or 00-11-22-33-44-55), a dotted address or a name.\n"
         "\n"
@@ -466,7 +505,10 @@ QString CliUsage()
         "  --dhcp-server on|off   the gateway's DHCP server\n"
         "  --dhcp-start A, --dhcp-end A   its address range\n"
         "  --restart yes|no|ask   restart after a change that needs it (default ask, on the\n"
-        "                         terminal)\n"
+        "                         terminal); apply: for servers whose entry says nothing\n"
+        "  --check                apply: compare only and tell what would change\n"
+        "  --diff                 apply: old and new value of every field that differs\n"
+        "  --parallel N           apply: servers handled at once (default 64)\n"
         "  --verbose              show every datagram sent or accepted on standard error;\n"
         "                         a copy sent again is marked (again 2/7)\n"
         "  --codepage NAME        code page of the texts on the wire (also HARRIER_CODEPAGE)\n"

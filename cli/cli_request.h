@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <optional>
 
-enum class CliCommand { None, Discover, Details, Get, Set };
+enum class CliCommand { None, Discover, Details, Get, Set, Apply };
 enum class RestartChoice { Ask, Yes, No };
 
 // A clock value as typed: the texts go to the rules, which normalise and judge them.
@@ -28,6 +28,10 @@ struct CliRequest
     bool help = false;
     bool version = false;
     QString server;
+    QString document;   // apply: the desired-state file, "-" for standard input
+    bool check = false; // apply: compare only, write nothing
+    bool diff = false;  // apply: old and new values of each field
+    int parallel = 64;  // apply: sessions at once
     int waitMs = 3000;
     bool json = false;
     bool verbose = false;

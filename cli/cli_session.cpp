@@ -6,7 +6,9 @@
 // means; this turns its events into what the user reads and the exit code a script tests.
 #include "cli/cli_session.h"
 
+#include "cli/apply_document.h"
 #include "cli/cli_output.h"
+#include "cli/cli_run.h"
 #include "core/discovery_reply.h"
 #include "platform/posted_record.h"
 #include "protocol/value_codec.h"
@@ -16,46 +18,17 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QJsonObject>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-// Exit codes.
-constexpr int kDone = 0;
-constexpr int kRefused = 1;
-constexpr int kUsage = 2;
-constexpr int kNotFound = 3;
-constexpr int kNoReply = 4;
-constexpr int kPortUnusable = 5;
-
-// The login dialog reads its texts into buffers of 128 bytes.
-constexpr int kLoginTextBytes = 127;
-
-TimePoint now()
-{
-    return std::chrono::steady_clock::now();
-}
-
-void print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fflush(stream);
-}
-
-// A timer that calls back at `wake`, or stopped when nothing is due.
-void arm(QTimer& timer, std::optional<TimePoint> wake)
-{
-    if (!wake) {
-        timer.stop();
-        return;
-    }
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*wake - now());
-    timer.start(std::max(wait, std::chrono::milliseconds(0)));
-}
+using namespace cli;
 
 const char* typeName(std::uint16_t type)
 {
@@ -77,11 +50,19 @@ const char* typeName(std::uint16_t type)
     }
 }
 
-QString settingsOutput(const AnySettings& settings, bool json, const WireCodePage& codePage)
+// JSON carries the mac too, so that a saved line is an entry `apply` takes back.
+QString settingsOutput(const AnySettings& settings, bool json, const WireCodePage& codePage,
+                       const std::uint8_t* mac)
 {
     return std::visit(
         [&](const auto& model) {
-            return json ? JsonLine(SettingsJson(model, codePage)) : SettingsText(model, codePage);
+            if (!json)
+                return SettingsText(model, codePage);
+            QJsonObject object = SettingsJson(model, codePage);
+            std::array<std::uint8_t, 6> bytes = {};
+            std::memcpy(bytes.data(), mac, bytes.size());
+            object[QStringLiteral("mac")] = FormatMacDashes(bytes);
+            return JsonLine(object);
         },
         settings);
 }
@@ -94,15 +75,10 @@ CliSession::CliSession(DeviceTransport& transport, const CliRequest& request,
     : m_transport(transport), m_request(request), m_secrets(secrets), m_codePage(codePage),
       m_times(std::move(times)), m_askRestart(std::move(askRestart)),
       m_sink(transport, [this](const Outgoing& outgoing) { showSent(outgoing); }),
-      m_rounds(DiscoveryRounds::WithinWait(std::chrono::milliseconds(request.waitMs)))
+      m_discovery(m_sink, request.waitMs, [this] { endDiscovery(); })
 {
-    for (QTimer* timer : {&m_discoveryEnd, &m_discoveryCopies, &m_exchangeWake}) {
-        timer->setSingleShot(true);
-        // The copies of a short --wait are tens of milliseconds apart.
-        timer->setTimerType(Qt::PreciseTimer);
-    }
-    connect(&m_discoveryEnd, &QTimer::timeout, this, [this] { endDiscovery(); });
-    connect(&m_discoveryCopies, &QTimer::timeout, this, [this] { sendDiscoveryCopy(); });
+    m_exchangeWake.setSingleShot(true);
+    m_exchangeWake.setTimerType(Qt::PreciseTimer);
     connect(&m_exchangeWake, &QTimer::timeout, this,
             [this] { onEvent(m_exchange->onTime(now())); });
 }
@@ -113,10 +89,7 @@ void CliSession::start()
         finish(kPortUnusable, EnglishText(IDS_PORT_UNUSABLE));
         return;
     }
-    m_discoveryOpen = true;
-    m_sink.send(m_rounds.start(now()));
-    arm(m_discoveryCopies, m_rounds.nextWake());
-    m_discoveryEnd.start(m_request.waitMs);
+    m_discovery.start();
 }
 
 void CliSession::finish(int code, const QString& error)
@@ -124,9 +97,8 @@ void CliSession::finish(int code, const QString& error)
     if (m_done)
         return;
     m_done = true;
-    m_rounds.stop();
-    for (QTimer* timer : {&m_discoveryEnd, &m_discoveryCopies, &m_exchangeWake})
-        timer->stop();
+    m_discovery.stop();
+    m_exchangeWake.stop();
     if (m_exchange)
         m_exchange->stop();
     if (!error.isEmpty())
@@ -196,7 +168,7 @@ bool CliSession::event(QEvent* event)
 
 void CliSession::onDatagram(const ReceivedDatagram& datagram)
 {
-    if (m_discoveryOpen) {
+    if (m_discovery.open()) {
         MessageHeader header;
         if (datagram.length >= kHeaderSize) {
             std::memcpy(&header, datagram.data, sizeof header);
@@ -228,7 +200,7 @@ void CliSession::onDatagram(const ReceivedDatagram& datagram)
 void CliSession::addServer(const ReceivedDatagram& reply)
 {
     ServerEntry* entry = m_servers.AddServer(reply.source, reply.data);
-    m_rounds.answered(entry != nullptr);
+    m_discovery.answered(entry != nullptr);
     // The same server heard on a second interface, or answering a later copy, is listed once.
     if (!entry)
         return;
@@ -245,18 +217,8 @@ void CliSession::addServer(const ReceivedDatagram& reply)
     m_found.push_back(std::move(found));
 }
 
-void CliSession::sendDiscoveryCopy()
-{
-    if (const std::optional<Outgoing> copy = m_rounds.onTime(now()))
-        m_sink.send(*copy);
-    arm(m_discoveryCopies, m_rounds.nextWake());
-}
-
 void CliSession::endDiscovery()
 {
-    m_discoveryOpen = false;
-    m_rounds.stop();
-    m_discoveryCopies.stop();
     if (m_request.command == CliCommand::Discover) {
         if (m_request.json) {
             for (const FoundServer& server : m_found)
@@ -345,7 +307,7 @@ void CliSession::logout()
 void CliSession::onSettingsRead(const AnySettings& read)
 {
     if (m_request.command == CliCommand::Get) {
-        print(stdout, settingsOutput(read, m_request.json, m_codePage));
+        print(stdout, settingsOutput(read, m_request.json, m_codePage, m_exchange->server().mac));
         logout();
         finish(kDone);
         return;

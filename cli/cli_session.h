@@ -6,10 +6,10 @@
 // named, whose events become lines, JSON and the exit code.
 #pragma once
 
+#include "cli/cli_discovery.h"
 #include "cli/cli_request.h"
 #include "cli/server_match.h"
 #include "cli/settings_edit.h"
-#include "core/discovery_rounds.h"
 #include "core/exchange.h"
 #include "core/server_list.h"
 #include "platform/wire_code_page.h"
@@ -44,7 +44,6 @@ protected:
 private:
     void finish(int code, const QString& error = {});
     void addServer(const ReceivedDatagram& reply);
-    void sendDiscoveryCopy();
     void endDiscovery();
     void onDatagram(const ReceivedDatagram& datagram);
     void onEvent(ExchangeEvent event);
@@ -62,7 +61,7 @@ private:
     RestartQuestion m_askRestart;
 
     TransportSink m_sink;
-    DiscoveryRounds m_rounds;
+    CliDiscovery m_discovery;
     ServerList m_servers;
     std::vector<FoundServer> m_found; // row by row as m_servers
     std::map<unsigned, QString> m_interfaceNames;
@@ -70,9 +69,6 @@ private:
     // For --verbose: the request whose reply is awaited, and what the write carries.
     int m_lastSequence = 0;
     QString m_writeNote;
-    bool m_discoveryOpen = false;
     bool m_done = false;
-    QTimer m_discoveryEnd;
-    QTimer m_discoveryCopies; // re-armed from m_rounds.nextWake()
-    QTimer m_exchangeWake;    // re-armed from m_exchange->nextWake()
+    QTimer m_exchangeWake; // re-armed from m_exchange->nextWake()
 };

@@ -4,6 +4,8 @@
 
 // harrier-cli: the wizard's discovery, details and settings from the command line, for
 // scripts and for computers without a desktop.
+#include "cli/apply_document.h"
+#include "cli/apply_run.h"
 #include "cli/cli_request.h"
 #include "cli/cli_session.h"
 #include "cli/secret_file.h"
@@ -13,9 +15,12 @@
 #include "transport/device_socket.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -85,6 +90,74 @@ bool readSecret(const QString& option, const QString& path, std::string& secret)
     return true;
 }
 
+// Reads the document and every secret it or the options name, before anything is sent.
+// Returns 0, or the exit code after telling why.
+int prepareApply(const CliRequest& request, const WireCodePage& page,
+                 std::vector<ApplyEntry>& entries, std::vector<CliSecrets>& secrets)
+{
+    QFile file;
+    const bool fromInput = request.document == QLatin1String("-");
+    if (fromInput ? !file.open(stdin, QIODevice::ReadOnly)
+                  : (file.setFileName(request.document), !file.open(QIODevice::ReadOnly)))
+        return usageError(QStringLiteral("%1: %2").arg(request.document, file.errorString()));
+    const QString folder =
+        fromInput ? QStringLiteral(".") : QFileInfo(request.document).absolutePath();
+    ApplyDocument document = ReadApplyDocument(file.readAll().toStdString(), folder, page);
+    if (!document.error.isEmpty())
+        return usageError(QStringLiteral("%1: %2").arg(request.document, document.error));
+    entries = std::move(document.entries);
+
+    std::string common;
+    if (!request.passwordFile.isEmpty()) {
+        if (fromInput && request.passwordFile == QLatin1String("-"))
+            return usageError(
+                QStringLiteral("--password-file: the document already reads standard input"));
+        if (!readSecret(QStringLiteral("--password-file"), request.passwordFile, common))
+            return kUsageError;
+    } else {
+        common = qgetenv(kPasswordVariable).toStdString();
+    }
+    for (const ApplyEntry& entry : entries) {
+        CliSecrets entrySecrets;
+        entrySecrets.adminPassword = common;
+        const QString where =
+            QStringLiteral("%1: entry %2").arg(request.document, FormatMacDashes(entry.mac));
+        if (!entry.settings.passwordFile.isEmpty() &&
+            !readSecret(where + QStringLiteral(": password_file"), entry.settings.passwordFile,
+                        entrySecrets.adminPassword))
+            return kUsageError;
+        const struct
+        {
+            const char* key;
+            const QString& path;
+            std::optional<std::string>& secret;
+        } optional[] = {
+            {"pppoe_password_file", entry.settings.pppoePasswordFile, entrySecrets.pppoePassword},
+            {"pptp_password_file", entry.settings.pptpPasswordFile, entrySecrets.pptpPassword}};
+        for (const auto& named : optional) {
+            if (named.path.isEmpty())
+                continue;
+            std::string secret;
+            if (!readSecret(where + QStringLiteral(": ") + QLatin1String(named.key), named.path,
+                            secret))
+                return kUsageError;
+            named.secret = secret;
+        }
+        secrets.push_back(std::move(entrySecrets));
+    }
+    return 0;
+}
+
+// Whether some entry may need the restart question and leaves it to --restart ask.
+bool applyMayAsk(const CliRequest& request, const std::vector<ApplyEntry>& entries)
+{
+    if (request.check || request.restart != RestartChoice::Ask)
+        return false;
+    return std::any_of(entries.begin(), entries.end(), [](const ApplyEntry& entry) {
+        return !entry.restartGiven && MayNeedRestart(entry.settings);
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -118,6 +191,31 @@ int main(int argc, char* argv[])
     if (!wire.message.empty())
         std::fprintf(stderr, "harrier-cli: warning: %s\n", wire.message.c_str());
 
+    const ExchangeTimes usual;
+    const ExchangeTimes times =
+        ExchangeTimes::ScaledTo(waitFromEnvironment(kRequestWaitVariable, usual.requestWait),
+                                waitFromEnvironment(kWriteWaitVariable, usual.writeWait));
+
+    if (request.command == CliCommand::Apply) {
+        std::vector<ApplyEntry> entries;
+        std::vector<CliSecrets> entrySecrets;
+        if (const int code = prepareApply(request, *wire.page, entries, entrySecrets))
+            return code;
+        Terminal terminal;
+        if (applyMayAsk(request, entries) && !terminal.isOpen())
+            return usageError(QStringLiteral("--restart: ask needs a terminal; give --restart "
+                                             "yes or --restart no, or restart: in each entry"));
+        CDeviceSocket socket;
+        ApplyRun run(socket, request, entries, entrySecrets, *wire.page, times,
+                     [&terminal](const QString& server) {
+                         const QString question =
+                             QStringLiteral("%1: restart the server now?").arg(server);
+                         return terminal.askYes(question.toUtf8().constData());
+                     });
+        QTimer::singleShot(0, &run, [&run] { run.start(); });
+        return QCoreApplication::exec();
+    }
+
     CliSecrets secrets;
     if (!request.passwordFile.isEmpty()) {
         if (!readSecret(QStringLiteral("--password-file"), request.passwordFile,
@@ -149,10 +247,6 @@ int main(int argc, char* argv[])
         return usageError(
             QStringLiteral("--restart: ask needs a terminal; give --restart yes or --restart no"));
 
-    const ExchangeTimes usual;
-    const ExchangeTimes times =
-        ExchangeTimes::ScaledTo(waitFromEnvironment(kRequestWaitVariable, usual.requestWait),
-                                waitFromEnvironment(kWriteWaitVariable, usual.writeWait));
     CDeviceSocket socket;
     CliSession session(socket, request, secrets, *wire.page, times,
                        [&terminal] { return terminal.askYes("Restart the server now?"); });

@@ -140,7 +140,7 @@ void SimServer::onReadable()
         PacketMessage message(buffer, sizeof buffer);
         const ssize_t length = ::recvmsg(m_fd, &message.header, 0);
         if (length < 0)
-            return; // nothing more waiting, or a read error: both end this round
+            break; // nothing more waiting, or a read error: both end this round
         LogAddress to{0, 0};
         for (cmsghdr* header = CMSG_FIRSTHDR(&message.header); header;
              header = CMSG_NXTHDR(&message.header, header)) {
@@ -160,6 +160,17 @@ void SimServer::onReadable()
             continue;
         }
         handle(buffer, kept, sender, to);
+    }
+    saveStateIfChanged();
+}
+
+// Once per round of reads rather than per request: a burst of writes to a thousand devices
+// would otherwise rewrite the whole file a thousand times.
+void SimServer::saveStateIfChanged()
+{
+    if (!m_stateFile.isEmpty() && totalRevision() != m_revision) {
+        m_revision = totalRevision();
+        writeState();
     }
 }
 
@@ -186,10 +197,6 @@ void SimServer::handle(const std::uint8_t* datagram, int length, const LogAddres
         else
             QTimer::singleShot(reply.delayMilliseconds, this,
                                [this, reply, destination] { send(reply, destination); });
-    }
-    if (!m_stateFile.isEmpty() && totalRevision() != m_revision) {
-        m_revision = totalRevision();
-        writeState();
     }
 }
 

@@ -39,6 +39,7 @@ public:
 
 private:
     void onReadable();
+    void saveStateIfChanged();
     void handle(const std::uint8_t* datagram, int length, const LogAddress& from,
                 const LogAddress& to);
     void send(const SimReply& reply, const LogAddress& to);

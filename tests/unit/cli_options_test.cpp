@@ -122,6 +122,30 @@ const ParseCase kParseCases[] = {
      args({"set", "x", "--password-file", "-", "--pppoe-password-file", "-"}),
      "--password-file",
      {}},
+    {"applyWithItsOptions",
+     args({"apply", "site.yaml", "--check", "--diff", "--json", "--parallel", "8", "--restart",
+           "yes", "--password-file", "pw"}),
+     nullptr,
+     [](const CliRequest& r) {
+         EXPECT_EQ(r.command, CliCommand::Apply);
+         EXPECT_EQ(r.document, QStringLiteral("site.yaml"));
+         EXPECT_TRUE(r.check);
+         EXPECT_TRUE(r.diff);
+         EXPECT_TRUE(r.json);
+         EXPECT_EQ(r.parallel, 8);
+         EXPECT_EQ(r.restart, RestartChoice::Yes);
+     }},
+    {"applyFromStandardInput", args({"apply", "-"}), nullptr,
+     [](const CliRequest& r) {
+         EXPECT_EQ(r.document, QStringLiteral("-"));
+         EXPECT_EQ(r.parallel, 64);
+         EXPECT_FALSE(r.check);
+     }},
+    {"applyNeedsADocument", args({"apply", "--check"}), "FILE", {}},
+    {"applyTakesOneDocument", args({"apply", "a.yaml", "b.yaml"}), "b.yaml", {}},
+    {"parallelOutOfRange", args({"apply", "a.yaml", "--parallel", "0"}), "--parallel", {}},
+    {"settingsGoInTheDocument", args({"apply", "a.yaml", "--name", "X"}), "--name", {}},
+    {"checkIsForApply", args({"set", "x", "--name", "X", "--check"}), "--check", {}},
     {"passwordFileMayBeStandardInput", args({"get", "x", "--password-file", "-"}), nullptr,
      [](const CliRequest& r) { EXPECT_EQ(r.passwordFile, QStringLiteral("-")); }},
     {"doubleDashEndsOptions", args({"details", "--", "-odd-name"}), nullptr,

@@ -321,6 +321,7 @@ TEST(CliLab, GetPrintsTheSettingsButNoPassword)
     QJsonObject o = printedObject(storage);
     EXPECT_TRUE(clock.match(o.take("time").toString()).hasMatch()) << storage;
     EXPECT_EQ(o, QJsonObject({{"kind", "storage"},
+                              {"mac", "02-4B-53-00-00-01"},
                               {"name", "NAS-01"},
                               {"date", "01/15/2026"},
                               {"dhcp", false},
@@ -337,6 +338,7 @@ TEST(CliLab, GetPrintsTheSettingsButNoPassword)
     o = printedObject(gateway);
     EXPECT_TRUE(clock.match(o.take("time").toString()).hasMatch()) << gateway;
     EXPECT_EQ(o, QJsonObject({{"kind", "gateway"},
+                              {"mac", "02-4B-53-00-00-02"},
                               {"name", "GW-02"},
                               {"date", "01/15/2026"},
                               {"wan", "fixed"},

@@ -278,7 +278,8 @@ TEST(CliLab, ForgedRepliesChangeNothing)
         {{"get", "NAS-01", "--json"},
          kReadSession,
          R"({"address":"@","date":"01/15/2026","dhcp":false,"gateway":"10.70.255.254",)"
-         R"("kind":"storage","name":"NAS-01","netmask":"255.255.0.0",)"},
+         R"("kind":"storage","mac":"02-4B-53-00-00-01","name":"NAS-01",)"
+         R"("netmask":"255.255.0.0",)"},
         {{"set", "NAS-01", "--name", "RENAMED", "--restart", "no"},
          kWriteSession,
          "Settings written.\n"},

@@ -1,0 +1,331 @@
+// SPDX-FileCopyrightText: 2026 The Kestrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The run of `harrier-cli apply`. Replies are handed to the session of the server whose mac
+// they carry; each session's exchange judges them as the single-server commands' does.
+#include "cli/apply_run.h"
+
+#include "cli/cli_output.h"
+#include "cli/cli_run.h"
+#include "core/discovery_reply.h"
+#include "platform/posted_record.h"
+#include "platform/wire_code_page.h"
+#include "protocol/message.h"
+#include "protocol/received_datagram.h"
+#include "protocol/value_codec.h"
+#include "res/core_strings.h"
+#include "res/resource_ids.h"
+#include "transport/device_transport.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using namespace cli;
+
+std::uint64_t macKey(const std::uint8_t* mac)
+{
+    std::uint64_t key = 0;
+    for (int i = 0; i < 6; ++i)
+        key = key << 8 | mac[i];
+    return key;
+}
+
+} // namespace
+
+ApplyRun::ApplyRun(DeviceTransport& transport, const CliRequest& request,
+                   const std::vector<ApplyEntry>& entries, const std::vector<CliSecrets>& secrets,
+                   const WireCodePage& codePage, ExchangeTimes times, RestartQuestion askRestart)
+    : m_transport(transport), m_request(request), m_codePage(codePage), m_times(std::move(times)),
+      m_askRestart(std::move(askRestart)),
+      m_sink(transport,
+             [this](const Outgoing& outgoing) {
+                 if (outgoing.copy > 1)
+                     verbose(QStringLiteral("-> request #%1 (again %2/%3)")
+                                 .arg(outgoing.sequence)
+                                 .arg(outgoing.copy)
+                                 .arg(outgoing.copies));
+             }),
+      m_discovery(m_sink, request.waitMs, [this] { endDiscovery(); })
+{
+    m_sessions.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        m_sessions[i].entry = &entries[i];
+        m_sessions[i].secrets = &secrets[i];
+    }
+}
+
+ApplyRun::~ApplyRun() = default;
+
+void ApplyRun::start()
+{
+    if (!m_transport.Open(this)) {
+        print(stderr, QStringLiteral("harrier-cli: %1\n").arg(EnglishText(IDS_PORT_UNUSABLE)));
+        m_done = true;
+        QCoreApplication::exit(kPortUnusable);
+        return;
+    }
+    m_discovery.start();
+}
+
+bool ApplyRun::event(QEvent* event)
+{
+    if (event->type() != static_cast<QEvent::Type>(WM_DEVICE_REPLY))
+        return QObject::event(event);
+    const std::unique_ptr<ReceivedDatagram> datagram =
+        static_cast<PostedRecord<ReceivedDatagram>*>(event)->take();
+    if (datagram && !m_done)
+        onDatagram(*datagram);
+    return true;
+}
+
+void ApplyRun::verbose(const QString& line) const
+{
+    if (m_request.verbose)
+        print(stderr, QStringLiteral("harrier-cli: %1\n").arg(line));
+}
+
+void ApplyRun::onDatagram(const ReceivedDatagram& datagram)
+{
+    if (datagram.length < kHeaderSize)
+        return;
+    MessageHeader header;
+    std::memcpy(&header, datagram.data, sizeof header);
+    if (m_discovery.open()) {
+        if (header.type == MSG_DISCOVER)
+            addServer(datagram);
+        return;
+    }
+    // Discovery replies too: a restarting server answers one when it is back.
+    const auto session = m_byMac.find(macKey(header.mac));
+    if (session == m_byMac.end())
+        return;
+    Session& s = *session->second;
+    if (s.exchange && s.result == Result::Pending)
+        onEvent(s, s.exchange->onDatagram(datagram, now()));
+}
+
+void ApplyRun::addServer(const ReceivedDatagram& reply)
+{
+    ServerEntry* entry = m_servers.AddServer(reply.source, reply.data);
+    m_discovery.answered(entry != nullptr);
+    if (!entry)
+        return;
+    entry->interfaceIndex = reply.interfaceIndex;
+    m_names.push_back(m_codePage.Decode(ReadDiscoveryReply(reply.data).name));
+}
+
+void ApplyRun::endDiscovery()
+{
+    std::map<std::uint64_t, std::vector<int>> rowsByMac;
+    for (int row = 0; row < m_servers.size(); ++row)
+        rowsByMac[macKey(m_servers.at(row)->mac)].push_back(row);
+    for (Session& session : m_sessions) {
+        const std::uint64_t key = macKey(session.entry->mac.data());
+        const auto rows = rowsByMac.find(key);
+        if (rows == rowsByMac.end()) {
+            end(session, Result::Failed, kNotFound, QStringLiteral("no server answered"));
+            continue;
+        }
+        if (rows->second.size() > 1) {
+            end(session, Result::Failed, kUsage,
+                QStringLiteral("%1 servers answered with this mac").arg(rows->second.size()));
+            continue;
+        }
+        const int row = rows->second.front();
+        session.server = m_servers.at(row);
+        session.name = m_names[std::size_t(row)];
+        m_byMac[key] = &session;
+        m_waiting.push_back(&session);
+    }
+    launchWaiting();
+    if (m_ended == int(m_sessions.size()))
+        finishRun();
+}
+
+void ApplyRun::launchWaiting()
+{
+    while (!m_waiting.empty() && m_running < m_request.parallel) {
+        Session* session = m_waiting.front();
+        m_waiting.pop_front();
+        ++m_running;
+        begin(*session);
+    }
+}
+
+void ApplyRun::begin(Session& session)
+{
+    session.exchange = std::make_unique<Exchange>(*session.server, m_sink, m_times);
+    session.wake = std::make_unique<QTimer>();
+    session.wake->setSingleShot(true);
+    connect(session.wake.get(), &QTimer::timeout, this, [this, &session] {
+        if (session.result == Result::Pending)
+            onEvent(session, session.exchange->onTime(now()));
+    });
+    const QString& user = m_request.user;
+    const std::string userBytes = m_codePage.ClipBytes(m_codePage.Encode(user), kLoginTextBytes);
+    const std::string password = m_codePage.ClipBytes(
+        m_codePage.Encode(QString::fromUtf8(session.secrets->adminPassword)), kLoginTextBytes);
+    verbose(QStringLiteral("-> login to %1 (%2)")
+                .arg(QString::fromStdString(FormatIPv4(session.server->address)),
+                     FormatMacDashes(session.entry->mac)));
+    onEvent(session, session.exchange->login(userBytes, password, now()));
+}
+
+void ApplyRun::onEvent(Session& session, ExchangeEvent event)
+{
+    if (session.result != Result::Pending)
+        return;
+    arm(*session.wake, session.exchange->nextWake());
+    switch (event) {
+    case ExchangeEvent::None:
+    case ExchangeEvent::Dropped:
+    case ExchangeEvent::Details:
+        return;
+    case ExchangeEvent::SettingsRead:
+        onSettingsRead(session);
+        return;
+    case ExchangeEvent::Written:
+    case ExchangeEvent::WrittenByReadBack:
+        end(session, Result::Changed);
+        return;
+    case ExchangeEvent::LoginRefused:
+    case ExchangeEvent::SettingsIncomplete:
+    case ExchangeEvent::NotTaken:
+    case ExchangeEvent::InUse:
+    case ExchangeEvent::WriteFailed:
+        end(session, Result::Failed, kRefused, EnglishText(StringNumberOf(event)));
+        return;
+    case ExchangeEvent::NoReply:
+    case ExchangeEvent::InterfaceGone:
+        end(session, Result::Failed, kNoReply, EnglishText(StringNumberOf(event)));
+        return;
+    }
+}
+
+void ApplyRun::onSettingsRead(Session& session)
+{
+    session.plan = PlanServer(*session.exchange->settings(), *session.entry, *session.secrets,
+                              m_codePage, QDateTime::currentDateTime());
+    const ServerPlan& plan = session.plan;
+    const auto logout = [&] {
+        session.exchange->logout(now());
+        session.wake->stop();
+    };
+    if (!plan.refusal.isEmpty()) {
+        logout();
+        end(session, Result::Failed, kUsage, plan.refusal);
+        return;
+    }
+    if (plan.changes.empty()) {
+        logout();
+        end(session, Result::Unchanged);
+        return;
+    }
+    if (m_request.check) {
+        logout();
+        end(session, Result::Changed);
+        return;
+    }
+    std::uint8_t restart = RESTART_NO;
+    if (plan.needsRestartAnswer) {
+        const RestartChoice choice =
+            session.entry->restartGiven ? session.entry->settings.restart : m_request.restart;
+        const bool yes =
+            choice == RestartChoice::Yes ||
+            (choice == RestartChoice::Ask && m_askRestart &&
+             m_askRestart(FormatMacDashes(session.entry->mac) + QLatin1Char(' ') + session.name));
+        restart = yes ? RESTART_YES : RESTART_NO;
+    }
+    session.writing = true;
+    onEvent(session, session.exchange->write(plan.edited, plan.withClock, restart, now()));
+}
+
+void ApplyRun::end(Session& session, Result result, int exitCode, const QString& error)
+{
+    session.result = result;
+    session.exitCode = exitCode;
+    session.error = error;
+    if (session.exchange) {
+        session.exchange->stop();
+        session.wake->stop();
+        --m_running;
+    }
+    ++m_ended;
+    report(session);
+    if (m_discovery.open())
+        return;
+    // Started from the session's own event: the next one starts once this call has returned.
+    QTimer::singleShot(0, this, [this] {
+        launchWaiting();
+        if (m_ended == int(m_sessions.size()))
+            finishRun();
+    });
+}
+
+void ApplyRun::report(const Session& session)
+{
+    const QString mac = FormatMacDashes(session.entry->mac);
+    const char* result = session.result == Result::Unchanged ? "unchanged"
+                         : session.result == Result::Changed ? "changed"
+                                                             : "failed";
+    if (m_request.json) {
+        QJsonObject line{{QStringLiteral("mac"), mac},
+                         {QStringLiteral("name"), session.name},
+                         {QStringLiteral("result"), QLatin1String(result)}};
+        if (session.result == Result::Changed)
+            line[QStringLiteral("written")] = !m_request.check;
+        if (session.result == Result::Failed) {
+            line[QStringLiteral("error")] = session.error;
+            line[QStringLiteral("exit")] = session.exitCode;
+        }
+        QJsonArray changes;
+        for (const FieldChange& change : session.plan.changes)
+            changes.append(ChangeJson(change));
+        if (session.result != Result::Failed)
+            line[QStringLiteral("changes")] = changes;
+        print(stdout, JsonLine(line));
+        return;
+    }
+    QString text = mac;
+    if (!session.name.isEmpty())
+        text += QLatin1Char(' ') + session.name;
+    if (session.result == Result::Failed) {
+        text += QStringLiteral(": failed: %1\n").arg(session.error);
+        print(stdout, text);
+        return;
+    }
+    if (session.result == Result::Unchanged) {
+        print(stdout, text + QStringLiteral(": unchanged\n"));
+        return;
+    }
+    QStringList fields;
+    for (const FieldChange& change : session.plan.changes)
+        fields << change.field;
+    text += (m_request.check ? QStringLiteral(": would change ") : QStringLiteral(": changed ")) +
+            fields.join(QStringLiteral(", ")) + QLatin1Char('\n');
+    if (m_request.diff) {
+        for (const FieldChange& change : session.plan.changes)
+            text += QStringLiteral("    ") + ChangeText(change) + QLatin1Char('\n');
+    }
+    print(stdout, text);
+}
+
+void ApplyRun::finishRun()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    int code = 0;
+    for (const Session& session : m_sessions)
+        if (session.result == Result::Failed)
+            code = std::max(code, session.exitCode);
+    QCoreApplication::exit(code);
+}
