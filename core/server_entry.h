@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct ServerEntry
 {
@@ -18,6 +19,9 @@ struct ServerEntry
     std::uint8_t mac[6] = {};
     // Where its discovery reply arrived: requests to it leave by this interface only.
     std::uint32_t interfaceIndex = 0;
+    // As its discovery reply named them, in bytes of the wire code page.
+    std::string name;
+    std::string workgroup;
 };
 
 constexpr std::int32_t PENDING_CONFIGURE = 4;

@@ -29,25 +29,20 @@ ServerEntry* ServerList::AddServer(std::uint32_t address, const std::uint8_t* re
     return m_servers.back().get();
 }
 
-ServerEntry* ServerList::FindSelectedServer() const
+void ServerList::SelectServer(ServerEntry* entry)
 {
-    return m_selectedRow >= 0 ? m_servers[static_cast<std::size_t>(m_selectedRow)].get() : nullptr;
-}
-
-void ServerList::SelectServerByRow(int row)
-{
-    if (row == m_selectedRow)
+    if (entry == m_selected)
         return;
-    if (m_selectedRow >= 0)
-        m_servers[static_cast<std::size_t>(m_selectedRow)]->selected = 0;
-    m_selectedRow = row >= 0 && row < size() ? row : -1;
-    if (m_selectedRow >= 0)
-        m_servers[static_cast<std::size_t>(m_selectedRow)]->selected = 1;
+    if (m_selected)
+        m_selected->selected = 0;
+    m_selected = entry;
+    if (m_selected)
+        m_selected->selected = 1;
 }
 
 void ServerList::ClearServers()
 {
     m_servers.clear();
     m_keys.clear();
-    m_selectedRow = -1;
+    m_selected = nullptr;
 }

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The servers that answered the latest discovery, in arrival order. Entry i is shown in row i
-// of the main window's list, so entries are only appended and only emptied all together.
+// The servers that answered the latest discovery, in arrival order. Entries are only appended
+// and only emptied all together, so an entry stays where it is for as long as it is listed.
 // A server is its address and hardware address together: new servers of one batch often
 // answer from the same factory address.
 #pragma once
@@ -23,9 +23,12 @@ public:
     // its first header byte, whose first six bytes are its mac) unless that address and mac
     // are listed already; returns it, or nullptr for a duplicate. Constant time.
     ServerEntry* AddServer(std::uint32_t address, const std::uint8_t* reply);
-    ServerEntry* FindSelectedServer() const;
-    // Marks the entry at `row`; a row past the end leaves nothing selected.
-    void SelectServerByRow(int row);
+    ServerEntry* FindSelectedServer() const { return m_selected; }
+    // Marks `entry`, one of this list's, as the selected server; nullptr selects none. The
+    // entry is the key: however a front end orders or hides its rows, the choice stays put.
+    void SelectServer(ServerEntry* entry);
+    // The entry at `row`; a row past the end selects none.
+    void SelectServerByRow(int row) { SelectServer(row >= 0 && row < size() ? at(row) : nullptr); }
     void ClearServers();
 
     int size() const { return static_cast<int>(m_servers.size()); }
@@ -46,6 +49,6 @@ private:
 
     std::vector<std::unique_ptr<ServerEntry>> m_servers;
     std::unordered_set<Key, KeyHash> m_keys;
-    int m_selectedRow = -1;
+    ServerEntry* m_selected = nullptr;
     std::mutex m_serversLock; // guards the duplicate search and the append
 };

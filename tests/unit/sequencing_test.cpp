@@ -266,22 +266,24 @@ TEST(ServerList, Selection)
         list.AddServer(a, replyBytes);
     EXPECT_EQ(list.FindSelectedServer(), nullptr);
 
-    list.SelectServerByRow(1);
+    list.SelectServer(list.at(1));
     EXPECT_EQ(list.FindSelectedServer(), list.at(1));
+    EXPECT_EQ(list.at(1)->selected, 1);
 
     list.at(1)->sequence = 9; // a re-click must not touch the entry
-    list.SelectServerByRow(1);
+    list.SelectServer(list.at(1));
     EXPECT_EQ(list.FindSelectedServer(), list.at(1));
     EXPECT_EQ(list.at(1)->sequence, 9);
 
-    list.SelectServerByRow(2);
+    list.SelectServer(list.at(2));
     EXPECT_EQ(list.FindSelectedServer(), list.at(2));
     EXPECT_EQ(list.at(1)->selected, 0);
 
-    list.SelectServerByRow(3); // past the end
+    list.SelectServer(nullptr);
     EXPECT_EQ(list.FindSelectedServer(), nullptr);
+    EXPECT_EQ(list.at(2)->selected, 0);
 
-    list.SelectServerByRow(0);
+    list.SelectServer(list.at(0));
     list.ClearServers();
     EXPECT_EQ(list.size(), 0);
     EXPECT_EQ(list.FindSelectedServer(), nullptr);
