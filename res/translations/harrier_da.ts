@@ -228,6 +228,16 @@ Vil du genstarte serveren nu?</translation>
         <translation>Serveren tog ikke imod ændringen.</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>%1 af %2 servere</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Indtast højst %1 tegn.</translation>

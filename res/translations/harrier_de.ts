@@ -228,6 +228,16 @@ Server jetzt neu starten?</translation>
         <translation>Der Server hat die Änderung nicht übernommen.</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>%1 von %2 Servern</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>

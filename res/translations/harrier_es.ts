@@ -228,6 +228,16 @@ Restart the server now?</source>
         <translation>El servidor no aceptó el cambio.</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>%1 de %2 servidores</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Escriba como máximo %1 caracteres.</translation>

@@ -228,6 +228,16 @@ Käynnistetäänkö palvelin uudelleen nyt?</translation>
         <translation>Palvelin ei ottanut muutosta käyttöön.</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>Suodatin</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>Palvelimia: %1/%2</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Kirjoita enintään %1 merkkiä.</translation>

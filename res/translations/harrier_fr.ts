@@ -228,6 +228,16 @@ Redémarrer le serveur maintenant ?</translation>
         <translation>Le serveur n'a pas pris en compte la modification.</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>Filtre</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>Serveurs : %1 sur %2</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Veuillez saisir au maximum %1 caractères.</translation>

@@ -228,6 +228,16 @@ Riavviare il server ora?</translation>
         <translation>Il server non ha accettato la modifica.</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>%1 di %2 server</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Immettere al massimo %1 caratteri.</translation>

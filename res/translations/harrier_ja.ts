@@ -228,6 +228,16 @@ Restart the server now?</source>
         <translation>サーバーは変更を受け付けませんでした。</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>%2 台中 %1 台のサーバーを表示</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>%1 文字以内で入力してください。</translation>

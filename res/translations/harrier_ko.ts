@@ -228,6 +228,16 @@ Restart the server now?</source>
         <translation>서버가 변경 내용을 적용하지 않았습니다.</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>필터</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>서버 %2대 중 %1대 표시</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>%1자 이하로 입력하십시오.</translation>

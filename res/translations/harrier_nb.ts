@@ -228,6 +228,16 @@ Vil du starte serveren på nytt nå?</translation>
         <translation>Serveren tok ikke imot endringen.</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>%1 av %2 servere</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Skriv inn høyst %1 tegn.</translation>

@@ -228,6 +228,16 @@ De server nu opnieuw opstarten?</translation>
         <translation>De server heeft de wijziging niet overgenomen.</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>%1 van %2 servers</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Voer maximaal %1 tekens in.</translation>

@@ -228,6 +228,16 @@ Reiniciar o servidor agora?</translation>
         <translation>O servidor não aceitou a alteração.</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>%1 de %2 servidores</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Introduza no máximo %1 caracteres.</translation>

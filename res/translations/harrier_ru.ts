@@ -228,6 +228,16 @@ Restart the server now?</source>
         <translation>Сервер не принял изменение.</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>Серверов: %1 из %2</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Введите не более %1 символов.</translation>

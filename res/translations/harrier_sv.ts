@@ -228,6 +228,16 @@ Vill du starta om servern nu?</translation>
         <translation>Servern tog inte emot ändringen.</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>%1 av %2 servrar</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Ange högst %1 tecken.</translation>

@@ -228,6 +228,16 @@ Restart the server now?</source>
         <translation>服务器未接受更改。</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>显示 %1 台，共 %2 台服务器</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>请输入不超过 %1 个字符。</translation>

@@ -228,6 +228,16 @@ Restart the server now?</source>
         <translation>伺服器未接受變更。</translation>
     </message>
     <message>
+        <source>Filter</source>
+        <comment>146</comment>
+        <translation>篩選</translation>
+    </message>
+    <message>
+        <source>%1 of %2 servers</source>
+        <comment>147</comment>
+        <translation>顯示 %1 台，共 %2 台伺服器</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>請輸入不超過 %1 個字元。</translation>

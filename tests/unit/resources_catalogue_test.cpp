@@ -142,7 +142,7 @@ TEST(StringTable, NumbersAreTheCataloguesComments)
         numbers.push_back(entry.number);
     }
     std::vector<int> expected = {101};
-    for (int number = 103; number <= IDS_WRITE_NOT_TAKEN; ++number) {
+    for (int number = 103; number <= IDS_SERVER_COUNT; ++number) {
         expected.push_back(number);
     }
     expected.push_back(IDS_FIELD_TOO_LONG);
@@ -164,17 +164,17 @@ const std::set<QString> kSameInEveryLanguage = {
 
 // Words that a language shares with English, looked at one by one.
 const std::map<std::string, std::set<QString>> kSameInLanguage = {
-    {"da", {"Gateway", "Status", "System", "Version"}},
+    {"da", {"Filter", "Gateway", "Status", "System", "Version"}},
     {"de",
-     {"&Details", "&Name", "Name", "Gateway", "Status", "System", "Version",
+     {"&Details", "&Name", "Name", "Filter", "Gateway", "Status", "System", "Version",
       "Kestrel Version 2.0"}},
     {"es", {"Error"}},
     {"fr", {"Version"}},
     {"it", {"Gateway", "Password"}},
-    {"nb", {"Gateway", "Status", "System"}},
-    {"nl", {"&Details", "&Help", "Gateway", "Status"}},
+    {"nb", {"Filter", "Gateway", "Status", "System"}},
+    {"nl", {"&Details", "&Help", "Filter", "Gateway", "Status"}},
     {"pt", {"Gateway"}},
-    {"sv", {"Gateway", "Status", "System", "Version"}},
+    {"sv", {"Filter", "Gateway", "Status", "System", "Version"}},
 };
 
 class TranslationCatalogue : public ::testing::TestWithParam<LanguageInfo>
