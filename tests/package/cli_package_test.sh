@@ -97,7 +97,9 @@ complete_with() {
         printf "%s\n" "${COMPREPLY[@]}" | sort' bash "$completion" "$@"
 }
 got=$(complete_with "") || fail "the completion does not register for harrier-cli"
-[ "$got" = "$(printf '%s\n' details discover get set)" ] || fail "commands complete as: $got"
+[ "$got" = "$(printf '%s\n' apply details discover get set)" ] || fail "commands complete as: $got"
+got=$(complete_with apply site.yaml --ch)
+[ "$got" = "--check" ] || fail "apply --ch completes as: $got"
 got=$(complete_with set NAS-01 --restart "")
 [ "$got" = "$(printf '%s\n' ask no yes)" ] || fail "--restart completes as: $got"
 got=$(complete_with set NAS-01 --wa)
