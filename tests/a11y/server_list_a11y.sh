@@ -22,13 +22,38 @@ work=$(mktemp -d /tmp/harrier-a11y.XXXXXX)
 runtime=$work/runtime
 started=()
 
-# The pid and every process below it, deepest last: the buses start helpers of their own.
-tree_of() {
-    local pid=$1 child
-    echo "$pid"
-    for child in $(ps -o pid= --ppid "$pid" 2>/dev/null); do
-        tree_of "$child"
+# Our processes: those we started, every process below them, and what the buses started on
+# demand, which leaves our tree but keeps our runtime folder. One look at /proc, no process
+# started per process looked at.
+our_processes() {
+    local -A parent_of=() ours=()
+    local pid ppid environ round variable variables=()
+    while read -r pid ppid; do
+        parent_of[$pid]=$ppid
+    done < <(ps -e -o pid=,ppid=)
+    for pid in "${started[@]}"; do
+        ours[$pid]=1
     done
+    # Helpers sit at most four levels below what we started.
+    for ((round = 0; round < 6; round++)); do
+        for pid in "${!parent_of[@]}"; do
+            if [ -n "${ours[${parent_of[$pid]}]+set}" ]; then
+                ours[$pid]=1
+            fi
+        done
+    done
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        mapfile -d '' -t variables 2>/dev/null <"$environ" || continue
+        for variable in "${variables[@]}"; do
+            if [ "$variable" = "XDG_RUNTIME_DIR=$runtime" ]; then
+                ours[$pid]=1
+            fi
+        done
+    done
+    unset "ours[$$]"
+    echo "${!ours[@]}"
 }
 
 # Whether any of the pids still runs; one that has ended but is not yet reaped does not.
@@ -42,19 +67,9 @@ any_alive() {
 }
 
 cleanup() {
-    local status=$? pids=() pid tenth environ
+    local status=$? pids=() tenth
     trap - EXIT INT TERM
-    for pid in "${started[@]}"; do
-        mapfile -t -O "${#pids[@]}" pids < <(tree_of "$pid")
-    done
-    # What the buses start on demand leaves our tree, but keeps our runtime folder.
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        if [ "$pid" != $$ ] && grep -qzx "XDG_RUNTIME_DIR=$runtime" "$environ" 2>/dev/null; then
-            pids+=("$pid")
-        fi
-    done
+    read -r -a pids <<<"$(our_processes)"
     if [ ${#pids[@]} -gt 0 ]; then
         kill -TERM "${pids[@]}" 2>/dev/null || true
         for ((tenth = 0; tenth < STOP_TENTHS; tenth++)); do
@@ -166,12 +181,11 @@ read_desktop --pid "$wizard" || status=$?
 kill -0 "$wizard" 2>/dev/null || fail "the wizard ended while it was read: $(cat "$work/harrier.log")"
 # Whatever the demo does, it holds no network socket.
 inet_sockets=$(
-    cat /proc/"$wizard"/net/{udp,udp6,tcp,tcp6,raw,raw6} 2>/dev/null | awk '$1 ~ /:$/ {print $10}'
+    awk '$1 ~ /:$/ {print $10}' /proc/"$wizard"/net/{udp,udp6,tcp,tcp6,raw,raw6} 2>/dev/null || true
 )
-for fd in /proc/"$wizard"/fd/*; do
-    inode=$(readlink "$fd" 2>/dev/null | sed -n 's/^socket:\[\([0-9]*\)\]$/\1/p')
-    if [ -n "$inode" ] && grep -qx "$inode" <<<"$inet_sockets"; then
-        fail "harrier --demo holds a network socket ($fd)"
+for inode in $(find /proc/"$wizard"/fd -lname 'socket:*' -printf '%l\n' | tr -dc '0-9\n'); do
+    if grep -qx "$inode" <<<"$inet_sockets"; then
+        fail "harrier --demo holds a network socket (inode $inode)"
     fi
 done
 [ "$status" = 0 ] || { echo "harrier's output:" >&2; cat "$work/harrier.log" >&2; }

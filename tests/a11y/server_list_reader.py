@@ -47,11 +47,17 @@ KEY_STEPS = [(KEY_DOWN, +1), (KEY_DOWN, +1), (KEY_UP, -1)]
 DESKTOP_WAIT = 10
 APPLICATION_WAIT = 20
 CHANGE_WAIT = 5
-# Tab visits five buttons before the list.
+# Tab visits the filter field and five buttons at most before the list.
 MAX_TABS = 8
+# Events taken in one go before the next look.
+MAX_EVENTS = 1000
+
+FOCUSED = "object:state-changed:focused"
+ENABLED = "object:state-changed:enabled"
 
 failures = []
-focus_events = []
+# What a screen reader was told since the last clear: (event type, source name, new value).
+heard = []
 
 
 def check(condition, message):
@@ -61,13 +67,18 @@ def check(condition, message):
     return condition
 
 
+def take_events():
+    context = GLib.MainContext.default()
+    for _ in range(MAX_EVENTS):
+        if not context.iteration(False):
+            break
+
+
 def wait_for(probe, seconds):
     """Polls probe until it answers truthily or the time is up; events are taken meanwhile."""
     deadline = time.monotonic() + seconds
-    context = GLib.MainContext.default()
     for _ in range(int(seconds * 20) + 1):
-        while context.iteration(False):
-            pass
+        take_events()
         try:
             value = probe()
         except GLib.Error:
@@ -76,6 +87,10 @@ def wait_for(probe, seconds):
             return value
         time.sleep(0.05)
     return None
+
+
+def on_event(event):
+    heard.append((event.type, event.source.get_name(), event.detail1))
 
 
 def has_state(accessible, state):
@@ -137,10 +152,8 @@ class ServerList:
     def selected_rows(self):
         return sorted(Atspi.Table.get_selected_rows(self.table))
 
-
-def on_focus(event):
-    if event.detail1 == 1:
-        focus_events.append(event.source)
+    def lists_the_demo(self):
+        return self.rows() == len(DEMO_SERVERS) and sorted(self.texts()) == sorted(DEMO_SERVERS)
 
 
 def press(key):
@@ -149,12 +162,10 @@ def press(key):
 
 def check_rows(servers):
     """Every demo server is a row with its name, address and workgroup, under the headings."""
-    check(wait_for(lambda: servers.rows() == len(DEMO_SERVERS), CHANGE_WAIT),
-          f"the list has {servers.rows()} rows, not {len(DEMO_SERVERS)}")
+    check(wait_for(servers.lists_the_demo, CHANGE_WAIT), f"the rows read {servers.texts()}")
     check(servers.columns() == len(HEADINGS),
           f"the list has {servers.columns()} columns, not {len(HEADINGS)}")
-    texts = servers.texts()
-    check(sorted(texts) == sorted(DEMO_SERVERS), f"the rows read {texts}")
+    print("rows:", servers.texts(), flush=True)
     for column, heading in enumerate(HEADINGS):
         description = Atspi.Table.get_column_description(servers.table, column)
         check(description == heading, f"column {column} is described as {description!r}")
@@ -179,6 +190,8 @@ def check_configure_follows(servers, configure, when):
           f"{when}: Configure is enabled={enabled} but not sensitive alike")
     check(enabled == bool(selected),
           f"{when}: Configure reads enabled={enabled} with selected rows {selected}")
+    print(f"{when}: row {servers.current_row()} current, rows {selected} selected, "
+          f"Configure enabled={enabled}", flush=True)
 
 
 def check_keyboard(servers, configure):
@@ -197,39 +210,47 @@ def check_keyboard(servers, configure):
     for key, step in KEY_STEPS:
         before = servers.current_row()
         expected = max(0, before + step) if before >= 0 else 0
-        focus_events.clear()
-        press(key)
         name = KEY_NAMES[key]
+        take_events()
+        heard.clear()
+        press(key)
         if not check(wait_for(lambda: servers.current_row() == expected, CHANGE_WAIT),
                      f"{name} from row {before} leaves row {servers.current_row()} current, "
                      f"not row {expected}"):
             continue
         # A screen reader speaks on the focus event; the state alone stays silent.
-        heard = [source.get_name() for source in focus_events]
-        check(any(text in texts[expected] for text in heard),
+        take_events()
+        focused = [source for kind, source, value in heard if kind == FOCUSED and value == 1]
+        check(any(source in texts[expected] for source in focused),
               f"{name} to row {expected}: no focus event from its cells, heard {heard}")
         check(wait_for(lambda: servers.selected_rows() == [expected], CHANGE_WAIT),
               f"{name} to row {expected}: the selected rows are {servers.selected_rows()}")
         check(wait_for(lambda: has_state(configure, Atspi.StateType.ENABLED), CHANGE_WAIT),
               f"{name} to row {expected}: Configure is not enabled with a row current")
-        check_configure_follows(servers, configure, f"after {name} to row {expected}")
+        check_configure_follows(servers, configure, f"after {name}")
 
 
 def check_refresh(window, servers, configure):
-    """Refresh, pressed as a screen reader presses it, lists the servers anew and leaves
-    Configure usable exactly when a row is selected."""
+    """Refresh, pressed as a screen reader presses it, empties the list, which a screen reader
+    hears as Configure becoming unavailable, lists the servers anew and leaves Configure usable
+    exactly when a row is selected."""
     refresh = find(window, Atspi.Role.PUSH_BUTTON, "Refresh")
     if not check(refresh is not None, "no Refresh button"):
         return
     count = Atspi.Action.get_n_actions(refresh)
     names = [Atspi.Action.get_action_name(refresh, index) for index in range(count)]
-    check("Press" in names, f"Refresh offers the actions {names}, not Press")
-    if "Press" in names:
-        Atspi.Action.do_action(refresh, names.index("Press"))
-        check(wait_for(lambda: servers.rows() == len(DEMO_SERVERS) and
-                       sorted(servers.texts()) == sorted(DEMO_SERVERS), CHANGE_WAIT),
-              f"after Refresh the rows read {servers.texts()}")
-        check_configure_follows(servers, configure, "after Refresh")
+    if not check("Press" in names, f"Refresh offers the actions {names}, not Press"):
+        return
+    was_enabled = has_state(configure, Atspi.StateType.ENABLED)
+    take_events()
+    heard.clear()
+    Atspi.Action.do_action(refresh, names.index("Press"))
+    if was_enabled:
+        check(wait_for(lambda: (ENABLED, "Configure", 0) in heard, CHANGE_WAIT),
+              f"Refresh empties the list but Configure stays enabled; heard {heard}")
+    check(wait_for(servers.lists_the_demo, CHANGE_WAIT),
+          f"after Refresh the rows read {servers.texts()}")
+    check_configure_follows(servers, configure, "after Refresh")
 
 
 def read_wizard(pid):
@@ -253,12 +274,14 @@ def read_wizard(pid):
             not check(configure is not None, "no Configure button"):
         return
     servers = ServerList(table)
-    listener = Atspi.EventListener.new(on_focus)
-    listener.register("object:state-changed:focused")
+    listener = Atspi.EventListener.new(on_event)
+    for kind in (FOCUSED, ENABLED):
+        listener.register(kind)
     check_rows(servers)
     check_keyboard(servers, configure)
     check_refresh(window, servers, configure)
-    listener.deregister("object:state-changed:focused")
+    for kind in (FOCUSED, ENABLED):
+        listener.deregister(kind)
 
 
 def main():
