@@ -173,11 +173,19 @@ QString DiscoverTable(const std::vector<FoundServer>& servers)
 
 QJsonObject DiscoverJson(const FoundServer& server)
 {
-    return {{QStringLiteral("name"), server.name},
-            {QStringLiteral("address"), dotted(server.address)},
-            {QStringLiteral("workgroup"), server.workgroup},
-            {QStringLiteral("mac"), FormatMacColons(server.mac.data())},
-            {QStringLiteral("interface"), server.interfaceName}};
+    QJsonObject object{{QStringLiteral("name"), server.name},
+                       {QStringLiteral("address"), dotted(server.address)},
+                       {QStringLiteral("workgroup"), server.workgroup},
+                       {QStringLiteral("mac"), FormatMacColons(server.mac.data())},
+                       {QStringLiteral("interface"), server.interfaceName}};
+    // A new server often still has its factory address: set up by mac, it needs a new one
+    // before its page or a browser can reach it.
+    if (server.reachable) {
+        object[QStringLiteral("reachable")] = *server.reachable;
+        if (!*server.reachable)
+            object[QStringLiteral("note")] = EnglishText(IDS_NOT_REACHABLE).arg(server.network);
+    }
+    return object;
 }
 
 QString DetailsText(const std::uint8_t* reply, int length, const WireCodePage& codePage)

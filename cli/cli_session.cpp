@@ -10,6 +10,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_run.h"
 #include "core/discovery_reply.h"
+#include "core/server_reach.h"
 #include "platform/posted_record.h"
 #include "protocol/value_codec.h"
 #include "res/core_strings.h"
@@ -212,6 +213,15 @@ void CliSession::addServer(const ReceivedDatagram& reply)
     found.name = m_codePage.Decode(texts.name);
     found.workgroup = m_codePage.Decode(texts.workgroup);
     found.interfaceName = interfaceName(reply.interfaceIndex);
+    auto known = m_interfaceAddresses.find(reply.interfaceIndex);
+    if (known == m_interfaceAddresses.end())
+        known = m_interfaceAddresses
+                    .emplace(reply.interfaceIndex, m_transport.AddressesOf(reply.interfaceIndex))
+                    .first;
+    if (const auto reach = ReachOf(found.address, known->second)) {
+        found.reachable = reach->reachable;
+        found.network = QString::fromStdString(FormatNetwork(reach->foundOn));
+    }
     verbose(QStringLiteral("<- discovery reply from %1 on %2")
                 .arg(QString::fromStdString(FormatIPv4(found.address)), found.interfaceName));
     m_found.push_back(std::move(found));

@@ -65,6 +65,8 @@ private:
     ServerList m_servers;
     std::vector<FoundServer> m_found; // row by row as m_servers
     std::map<unsigned, QString> m_interfaceNames;
+    // Asked once per interface and run: a thousand replies come on a few.
+    std::map<unsigned, std::vector<InterfaceAddress>> m_interfaceAddresses;
     std::unique_ptr<Exchange> m_exchange;
     // For --verbose: the request whose reply is awaited, and what the write carries.
     int m_lastSequence = 0;

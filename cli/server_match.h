@@ -19,6 +19,10 @@ struct FoundServer
     QString name;
     QString workgroup;
     QString interfaceName;
+    // Whether this computer can reach the server's address: unknown when the interface's
+    // addresses are not; else the network the interface is on, for the message.
+    std::optional<bool> reachable;
+    QString network;
 };
 
 // "00:11:22:33:44:55" or "00-11-22-33-44-55", any case.

@@ -219,8 +219,13 @@ TEST(CliArguments, OnlyRestartSettingsNeedTheQuestion)
 
 FoundServer server(const char* name, std::uint32_t address, std::array<std::uint8_t, 6> mac)
 {
-    return {address, mac, QString::fromUtf8(name), QStringLiteral("WORKGROUP"),
-            QStringLiteral("veth0")};
+    FoundServer found;
+    found.address = address;
+    found.mac = mac;
+    found.name = QString::fromUtf8(name);
+    found.workgroup = QStringLiteral("WORKGROUP");
+    found.interfaceName = QStringLiteral("veth0");
+    return found;
 }
 
 const std::vector<FoundServer> kServers = {
@@ -290,6 +295,22 @@ TEST(CliOutput, DiscoverJsonIsOneCompactSortedLine)
     EXPECT_EQ(jsonOf(DiscoverJson(kServers[0])),
               "{\"address\":\"10.70.1.10\",\"interface\":\"veth0\",\"mac\":\"00:11:22:33:44:55\","
               "\"name\":\"NAS-01\",\"workgroup\":\"WORKGROUP\"}\n");
+}
+
+// A server on another network than the interface it answered on is marked, with the
+// network this computer is on; one whose reach is unknown is not.
+TEST(CliOutput, DiscoverJsonMarksServersThisComputerCannotReach)
+{
+    FoundServer factory = kServers[2];
+    factory.reachable = false;
+    factory.network = QStringLiteral("10.70.0.0/16");
+    const QJsonObject marked = DiscoverJson(factory);
+    EXPECT_EQ(marked["reachable"], false);
+    EXPECT_TRUE(marked["note"].toString().contains("10.70.0.0/16")) << jsonOf(marked);
+    FoundServer near = kServers[0];
+    near.reachable = true;
+    EXPECT_EQ(DiscoverJson(near)["reachable"], true);
+    EXPECT_FALSE(DiscoverJson(near).contains("note"));
 }
 
 TEST(CliOutput, DiscoverTablePadsColumns)

@@ -71,7 +71,9 @@ TEST(CliLab, DiscoverListsEveryServerOnceAsTableAndJson)
         // Compact, keys in order: exactly what QJsonDocument writes.
         EXPECT_EQ(document.toJson(QJsonDocument::Compact), line.toUtf8());
         const QJsonObject o = document.object();
-        EXPECT_EQ(o.keys(), QStringList({"address", "interface", "mac", "name", "workgroup"}));
+        EXPECT_EQ(o.keys(),
+                  QStringList({"address", "interface", "mac", "name", "reachable", "workgroup"}));
+        EXPECT_EQ(o["reachable"], true) << "on the segment's own network";
         EXPECT_EQ(o["workgroup"].toString(), workgroupOf(o["mac"].toString()));
         rows << QStringList{o["name"].toString(), o["address"].toString(), "", o["mac"].toString(),
                             o["interface"].toString()}
