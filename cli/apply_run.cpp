@@ -9,7 +9,6 @@
 #include "cli/cli_output.h"
 #include "cli/cli_run.h"
 #include "core/discovery_reply.h"
-#include "platform/posted_record.h"
 #include "platform/wire_code_page.h"
 #include "protocol/message.h"
 #include "protocol/received_datagram.h"
@@ -77,13 +76,7 @@ void ApplyRun::start()
 
 bool ApplyRun::event(QEvent* event)
 {
-    if (event->type() != static_cast<QEvent::Type>(WM_DEVICE_REPLY))
-        return QObject::event(event);
-    const std::unique_ptr<ReceivedDatagram> datagram =
-        static_cast<PostedRecord<ReceivedDatagram>*>(event)->take();
-    if (datagram && !m_done)
-        onDatagram(*datagram);
-    return true;
+    return m_replies.receive(event) || QObject::event(event);
 }
 
 void ApplyRun::verbose(const QString& line) const

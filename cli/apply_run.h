@@ -15,6 +15,7 @@
 #include "cli/settings_edit.h"
 #include "core/exchange.h"
 #include "core/server_list.h"
+#include "transport/reply_queue.h"
 #include "transport/transport_sink.h"
 
 #include <QObject>
@@ -84,6 +85,10 @@ private:
     RestartQuestion m_askRestart;
 
     TransportSink m_sink;
+    ReplyQueue m_replies{*this, [this](const ReceivedDatagram& datagram) {
+                             if (!m_done)
+                                 onDatagram(datagram);
+                         }};
     CliDiscovery m_discovery;
     ServerList m_servers;
     std::vector<QString> m_names; // row by row as m_servers

@@ -11,7 +11,6 @@
 #include "cli/cli_run.h"
 #include "core/discovery_reply.h"
 #include "core/server_reach.h"
-#include "platform/posted_record.h"
 #include "protocol/value_codec.h"
 #include "res/core_strings.h"
 #include "res/resource_ids.h"
@@ -158,13 +157,7 @@ void CliSession::showSent(const Outgoing& outgoing)
 
 bool CliSession::event(QEvent* event)
 {
-    if (event->type() != static_cast<QEvent::Type>(WM_DEVICE_REPLY))
-        return QObject::event(event);
-    const std::unique_ptr<ReceivedDatagram> datagram =
-        static_cast<PostedRecord<ReceivedDatagram>*>(event)->take();
-    if (datagram && !m_done)
-        onDatagram(*datagram);
-    return true;
+    return m_replies.receive(event) || QObject::event(event);
 }
 
 void CliSession::onDatagram(const ReceivedDatagram& datagram)

@@ -14,6 +14,7 @@
 #include "core/server_list.h"
 #include "platform/wire_code_page.h"
 #include "protocol/received_datagram.h"
+#include "transport/reply_queue.h"
 #include "transport/transport_sink.h"
 
 #include <QObject>
@@ -61,6 +62,11 @@ private:
     RestartQuestion m_askRestart;
 
     TransportSink m_sink;
+    // Once the run has its result, whatever else arrives is left unread.
+    ReplyQueue m_replies{*this, [this](const ReceivedDatagram& datagram) {
+                             if (!m_done)
+                                 onDatagram(datagram);
+                         }};
     CliDiscovery m_discovery;
     ServerList m_servers;
     std::vector<FoundServer> m_found; // row by row as m_servers

@@ -15,11 +15,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace {
-// A burst larger than this is finished on the next notification, so input stays responsive.
-constexpr int kMaxReadsPerNotification = 256;
-} // namespace
-
 CAsyncSocket::CAsyncSocket() = default;
 
 CAsyncSocket::~CAsyncSocket()
@@ -169,4 +164,5 @@ void CAsyncSocket::drain()
     m_queueEmpty = false;
     for (int i = 0; i < kMaxReadsPerNotification && !m_queueEmpty && m_fd >= 0; ++i)
         OnReceive(0);
+    OnReceiveDone();
 }

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A UDP socket whose arrivals are delivered on the UI thread: OnReceive is called once per
-// waiting datagram, until the queue is empty.
+// waiting datagram, until the queue is empty or a notification's share is read, then
+// OnReceiveDone once.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,9 @@ class QSocketNotifier;
 class CAsyncSocket
 {
 public:
+    // A burst larger than this is finished on the next notification, so input stays responsive.
+    static constexpr int kMaxReadsPerNotification = 256;
+
     CAsyncSocket();
     virtual ~CAsyncSocket();
     CAsyncSocket(const CAsyncSocket&) = delete;
@@ -42,6 +46,8 @@ public:
 
 protected:
     virtual void OnReceive(int errorCode);
+    // After the reads of one notification: what they gathered can be handed on in one piece.
+    virtual void OnReceiveDone() {}
 
 private:
     void drain();

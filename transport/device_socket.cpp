@@ -7,6 +7,7 @@
 
 #include "platform/network_interfaces.h"
 #include "protocol/message.h"
+#include "protocol/received_datagram.h"
 #include "transport/post_datagram.h"
 
 #include <QLoggingCategory>
@@ -135,6 +136,12 @@ void CDeviceSocket::OnReceive(int)
         return;
     if (received < kHeaderSize)
         return;
+    if (m_batch == nullptr)
+        m_batch = std::make_unique<ReceivedBatch>();
+    AppendReceivedDatagram(*m_batch, buffer, received, ntohl(sender), interfaceIndex);
+}
 
-    PostReceivedDatagram(m_notifyWindow, buffer, received, ntohl(sender), interfaceIndex);
+void CDeviceSocket::OnReceiveDone()
+{
+    PostReceivedBatch(m_notifyWindow, std::move(m_batch));
 }

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The wizard's one network endpoint: UDP port 8097 on every address. Sends each request as a
-// limited broadcast and posts every datagram that is not our own echo to the notify window.
+// limited broadcast and posts every datagram that is not our own echo to the notify window, all
+// that one notification read in one batch.
 #pragma once
 
 #include "platform/async_socket.h"
@@ -11,9 +12,11 @@
 #include "transport/device_transport.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QObject;
+struct ReceivedBatch;
 
 // The IPv4 addresses (network byte order) of the interfaces that are neither loopback nor
 // point-to-point; none when the system could not be asked.
@@ -45,11 +48,13 @@ public:
 
 protected:
     void OnReceive(int errorCode) override;
+    void OnReceiveDone() override;
 
 private:
     bool isOwnAddress(std::uint32_t networkOrderAddress) const;
 
     QObject* m_notifyWindow = nullptr;
+    std::unique_ptr<ReceivedBatch> m_batch; // what this notification has read so far
     std::uint16_t m_port = DEVICE_PORT;
     std::vector<std::uint32_t> m_localAddresses;
     int m_receiveBuffer = 0;

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the main window needs of the network: open, tell whether it works, broadcast a request.
-// Received datagrams arrive as posted ReceivedDatagram records (WM_DEVICE_REPLY) on the notify
+// Received datagrams arrive in posted ReceivedBatch records (WM_DEVICE_REPLY) on the notify
 // object. The real socket and the demo's simulated segment both provide it.
 #pragma once
 

@@ -13,7 +13,6 @@
 #include "platform/install_paths.h"
 #include "platform/list_ctrl.h"
 #include "platform/load_string.h"
-#include "platform/posted_record.h"
 #include "platform/resource_images.h"
 #include "platform/url_opener.h"
 #include "platform/user_locale.h"
@@ -268,15 +267,18 @@ void CMainDlg::OnTimer(int id)
 
 bool CMainDlg::event(QEvent* event)
 {
-    if (event->type() == static_cast<QEvent::Type>(WM_DEVICE_REPLY)) {
-        // Owned here from now on: freed when this scope ends, after any dialog it opened.
-        std::unique_ptr<ReceivedDatagram> reply =
-            static_cast<PostedRecord<ReceivedDatagram>*>(event)->take();
-        if (reply)
-            DispatchReply(*reply);
+    // A datagram that opens a dialog stays valid until the dialog has closed; the ones behind
+    // it are handled by the dialog's loop, once each and in order.
+    if (m_replies.receive(event)) {
+        serversArrived();
         return true;
     }
     return CDialog::event(event);
+}
+
+void CMainDlg::serversArrived()
+{
+    // Each row is in the list as soon as its server was added.
 }
 
 void CMainDlg::DispatchReply(const ReceivedDatagram& reply)

@@ -15,6 +15,7 @@
 #include "platform/dialog.h"
 #include "protocol/received_datagram.h"
 #include "transport/device_transport.h"
+#include "transport/reply_queue.h"
 #include "transport/transport_sink.h"
 
 #include <map>
@@ -76,6 +77,9 @@ protected:
 private:
     // Every accepted reply, by its type. The record is freed by the caller afterwards.
     void DispatchReply(const ReceivedDatagram& reply);
+    // The servers that the replies handled since the last call added are shown from here:
+    // after every delivered batch, and before a reply opens a window over the list.
+    void serversArrived();
     void placeControls();
 
     // The exchange with the selected server, made anew when another one is selected; nothing
@@ -99,6 +103,7 @@ private:
 
     DeviceTransport& m_transport;
     TransportSink m_sink;
+    ReplyQueue m_replies{*this, [this](const ReceivedDatagram& reply) { DispatchReply(reply); }};
     MainTimerIntervals m_intervals;
     UrlOpener& m_opener;
     HelpLauncher m_help;

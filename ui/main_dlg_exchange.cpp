@@ -95,11 +95,13 @@ void CMainDlg::Present(ExchangeEvent event)
 {
     // Before any window opens: its modal run goes on delivering replies and the time.
     armExchangeTimer();
-    switch (event) {
-    case ExchangeEvent::None:
-    case ExchangeEvent::Dropped:
-    case ExchangeEvent::Written:
+    if (event == ExchangeEvent::None || event == ExchangeEvent::Dropped ||
+        event == ExchangeEvent::Written)
         return;
+    // A window opens, maybe for a reply in the middle of a batch: the servers found before it
+    // are in the list beneath.
+    serversArrived();
+    switch (event) {
     case ExchangeEvent::SettingsRead:
         EditSettings();
         return;

@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Discovery replies per second through the main window: acceptance, dispatch and one new row
-// each, delivered as posted records the way the socket delivers them, offscreen.
+// each, delivered in posted batches the way the socket delivers them, offscreen.
 #include "gui/fake_outside.h"
+#include "platform/async_socket.h"
 #include "platform/list_ctrl.h"
 #include "res/resource_ids.h"
 #include "ui/main_dlg.h"
@@ -14,8 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -68,9 +71,18 @@ void BM_DiscoveryReplies(benchmark::State& state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
-        for (const Reply& reply : replies)
-            PostReceivedDatagram(&window, reply.bytes.data(), static_cast<int>(reply.bytes.size()),
-                                 reply.source, kInterface);
+        // As many per batch as one notification of the socket reads.
+        for (std::size_t first = 0; first < replies.size();
+             first += CAsyncSocket::kMaxReadsPerNotification) {
+            const std::size_t end = std::min(
+                replies.size(), first + std::size_t{CAsyncSocket::kMaxReadsPerNotification});
+            auto batch = std::make_unique<ReceivedBatch>();
+            for (std::size_t i = first; i < end; ++i)
+                AppendReceivedDatagram(*batch, replies[i].bytes.data(),
+                                       static_cast<int>(replies[i].bytes.size()), replies[i].source,
+                                       kInterface);
+            PostReceivedBatch(&window, std::move(batch));
+        }
         QCoreApplication::sendPostedEvents(&window, WM_DEVICE_REPLY);
 
         state.PauseTiming();

@@ -119,12 +119,23 @@ protected:
     void reply(std::uint16_t type, std::uint16_t status, const Bytes& payload = {})
     {
         ASSERT_FALSE(transport.sent.empty());
-        replyNumbered((sequenceOf(transport.sent.back()) + 1) % 10000, type, status, payload);
+        transport.deliver(kServer, answer(type, status, payload));
+    }
+
+    Bytes answer(std::uint16_t type, std::uint16_t status, const Bytes& payload = {}) const
+    {
+        return numbered((sequenceOf(transport.sent.back()) + 1) % 10000, type, status, payload);
     }
 
     // A reply in the server's name with any number: the server's, or a forger's on the segment.
     void replyNumbered(int sequence, std::uint16_t type, std::uint16_t status,
                        const Bytes& payload = {})
+    {
+        transport.deliver(kServer, numbered(sequence, type, status, payload));
+    }
+
+    static Bytes numbered(int sequence, std::uint16_t type, std::uint16_t status,
+                          const Bytes& payload)
     {
         Bytes d(kHeaderSize, 0);
         std::copy(kMac, kMac + 6, d.begin());
@@ -133,7 +144,7 @@ protected:
         d[10] = std::uint8_t(type);
         d[12] = std::uint8_t(status);
         d.insert(d.end(), payload.begin(), payload.end());
-        transport.deliver(kServer, d);
+        return d;
     }
 
     // Configure, the login confirmed with `password`, and its acceptance: a read request.
@@ -759,6 +770,46 @@ TEST_F(Exchange, ANewRequestEndsTheWaitForTheWriteResult)
     EXPECT_TRUE(boxes.shown().empty());
     reply(MSG_GET_INFO, STATUS_OK, join({text(TAG_NAME, "NAS-01")}));
     QTRY_COMPARE_WITH_TIMEOUT(dialogsOpened, 1, 2000);
+}
+
+} // namespace
+
+namespace {
+
+// One batch: a discovery reply, the configuration reply, which opens the settings dialog, and
+// two more discovery replies behind it. Those are handled while the dialog is open, as when
+// each came alone, and are listed once and in order.
+TEST_F(Exchange, RepliesBehindOneThatOpensADialogAreHandledWhileItIsOpen)
+{
+    loginAccepted();
+    const auto discovery = [](int server) {
+        Bytes d = datagram(MSG_DISCOVER, {text(TAG_NAME, "NAS-0" + std::to_string(server)),
+                                          text(TAG_WORKGROUP, "W")});
+        std::copy(kMac, kMac + 6, d.begin());
+        d[5] = std::uint8_t(server);
+        return FakeTransport::Datagram{kServer + std::uint32_t(server), d, kInterface};
+    };
+    const auto names = [this] {
+        QStringList names;
+        CListCtrl* list = window.GetListCtrl(IDC_SERVER_LIST);
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            names << list->GetItemText(row, 0);
+        return names;
+    };
+    QStringList whileOpen;
+    int opened = 0;
+    onModal([&](CDialog& dialog) {
+        ++opened;
+        whileOpen = names();
+        Click(dialog, IDCANCEL);
+    });
+    transport.deliverBatch({discovery(2),
+                            {kServer, answer(MSG_GET_CONFIG, STATUS_OK, storageReply(1))},
+                            discovery(3), discovery(4)});
+    EXPECT_EQ(opened, 1);
+    const QStringList all{"NAS-01", "NAS-02", "NAS-03", "NAS-04"};
+    EXPECT_EQ(whileOpen, all);
+    EXPECT_EQ(names(), all);
 }
 
 } // namespace

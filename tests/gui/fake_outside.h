@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -48,13 +49,29 @@ public:
         return found != interfaces.end() ? found->second : std::vector<InterfaceAddress>{};
     }
 
-    // Posts one datagram as the socket would, and lets the window handle it.
+    struct Datagram
+    {
+        std::uint32_t source;
+        std::vector<std::uint8_t> bytes;
+        unsigned interfaceIndex = 0;
+    };
+
+    // Posts the datagrams in one batch, as the socket posts what one notification read, and
+    // lets the window handle it.
+    void deliverBatch(const std::vector<Datagram>& datagrams)
+    {
+        auto batch = std::make_unique<ReceivedBatch>();
+        for (const Datagram& d : datagrams)
+            AppendReceivedDatagram(*batch, d.bytes.data(), static_cast<int>(d.bytes.size()),
+                                   d.source, d.interfaceIndex);
+        PostReceivedBatch(m_notify, std::move(batch));
+        QCoreApplication::sendPostedEvents(m_notify, WM_DEVICE_REPLY);
+    }
+
     void deliver(std::uint32_t source, const std::vector<std::uint8_t>& bytes,
                  unsigned interfaceIndex = 0)
     {
-        PostReceivedDatagram(m_notify, bytes.data(), static_cast<int>(bytes.size()), source,
-                             interfaceIndex);
-        QCoreApplication::sendPostedEvents(m_notify, WM_DEVICE_REPLY);
+        deliverBatch({{source, bytes, interfaceIndex}});
     }
 
     static constexpr unsigned kEveryInterface = ~0u;

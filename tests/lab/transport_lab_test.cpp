@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The wizard's transport on real sockets: what it hands on, what it drops, and how its requests
-// leave, each case on a segment of its own built from network namespaces.
+// The wizard's transport on real sockets: what it hands on, what it drops, in which batches, and
+// how its requests leave, each case on a segment of its own built from network namespaces.
 #include "lab_segment.h"
 
 #include <QJsonArray>
@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -50,7 +53,7 @@ QString countingHex(int length)
     return QString::fromLatin1(bytes.toHex());
 }
 
-const LabProcess::Match kProbeDatagram = LabProcess::StartsWith("{\"source\"");
+const LabProcess::Match kProbeDatagram = LabProcess::StartsWith("{\"batch\"");
 const LabProcess::Match kPeerDatagram = LabProcess::StartsWith("{\"from\"");
 
 // Runs a lab_peer send to the end; lab_peer exits 0 only when every datagram left.
@@ -158,6 +161,53 @@ const ReceiveCase kReceiveCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lab, TransportReceive, ::testing::ValuesIn(kReceiveCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// A burst: more datagrams wait than one notification reads (256), so they go on in several
+// batches.
+
+TEST(TransportBurst, EveryDatagramOnceInOrderInBatchesOfOneReadAtMost)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    constexpr int kBurst = 600;
+    constexpr int kMaxBatch = 256;
+    LabSegment lab({{"wiz"}, {"dev", {0}, true, 1}});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    auto probe = startProbe(lab, "wiz", kBurst, {"--hold"});
+    ASSERT_TRUE(probe->waitForLine(LabProcess::Is("ready"), kWaitMs))
+        << probe->errorOutput().toStdString();
+
+    // Headers numbered in their sequence field, sent in that order from one socket.
+    QStringList payloads{"--to", "255.255.255.255"};
+    for (int i = 0; i < kBurst; ++i)
+        payloads << "--hex"
+                 << QString::asprintf("001132000001 0000 %02x%02x 0100 0000 0000", i & 0xFF, i >> 8)
+                        .remove(' ');
+    ASSERT_TRUE(send(lab, "dev", payloads));
+    probe->writeLine("go");
+
+    std::vector<int> numbers;
+    std::map<int, int> batchSizes;
+    for (int i = 0; i < kBurst; ++i) {
+        QString line;
+        ASSERT_TRUE(probe->waitForLine(kProbeDatagram, kWaitMs, &line))
+            << numbers.size() << " of " << kBurst << " arrived";
+        const QJsonObject datagram = json(line);
+        const QByteArray bytes = QByteArray::fromHex(datagram["hex"].toString().toLatin1());
+        ASSERT_EQ(bytes.size(), 16) << line.toStdString();
+        numbers.push_back(std::uint8_t(bytes[8]) | std::uint8_t(bytes[9]) << 8);
+        ++batchSizes[datagram["batch"].toInt()];
+    }
+    std::vector<int> sent(kBurst);
+    std::iota(sent.begin(), sent.end(), 0);
+    EXPECT_EQ(numbers, sent) << "every datagram once, in the order sent";
+    int largest = 0;
+    for (const auto& [batch, size] : batchSizes)
+        largest = std::max(largest, size);
+    EXPECT_EQ(largest, kMaxBatch) << "the burst was waiting before the first read";
+    EXPECT_GE(batchSizes.size(), std::size_t{3});
+    expectCleanEnd(*probe);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Sending: the login request broadcast by the probe, heard by a device on each segment.

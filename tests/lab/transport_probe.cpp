@@ -7,9 +7,11 @@
 //   {"own":["10.70.0.10",...]}       the own-address list taken at start
 //   ready                            the port is bound
 //   {"sent":52}                      what SendBroadcast returned for --send
-//   {"source":"0a46000b","length":16,"hex":"<length bytes>","tailZero":true}   per datagram
+//   {"batch":1,"source":"0a46000b","length":16,"hex":"<length bytes>","tailZero":true}
+//                                    per datagram, with the number of the batch it came in
 //   {"open":false}                   the port could not be used (exit status 1)
-// Ends after --count datagrams or --timeout-ms, whichever comes first.
+// Ends after --count datagrams or --timeout-ms, whichever comes first. With --hold it reads
+// nothing until a line arrives on standard input, so that datagrams sent meanwhile queue up.
 #include "inside_lab.h"
 #include "platform/posted_record.h"
 #include "protocol/received_datagram.h"
@@ -22,7 +24,9 @@
 
 #include <arpa/inet.h>
 #include <cstdio>
+#include <poll.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -39,7 +43,7 @@ void printLine(const std::string& line)
     std::fflush(stdout);
 }
 
-// Stands in for the main window: takes each posted record and reports it.
+// Stands in for the main window: takes each posted batch and reports its datagrams.
 class Reporter : public QObject
 {
 public:
@@ -50,25 +54,45 @@ protected:
     {
         if (event->type() != static_cast<QEvent::Type>(WM_DEVICE_REPLY))
             return QObject::event(event);
-        const ReceivedDatagram* record =
-            static_cast<PostedRecord<ReceivedDatagram>*>(event)->record();
-        bool tailZero = true;
-        for (int i = record->length; i < kMaxDatagram; ++i)
-            tailZero = tailZero && record->data[i] == 0;
-        char source[9];
-        std::snprintf(source, sizeof source, "%08x", record->source);
-        printLine(std::string("{\"source\":\"") + source +
-                  "\",\"length\":" + std::to_string(record->length) + ",\"hex\":\"" +
-                  hexOf(record->data, record->length) +
-                  "\",\"tailZero\":" + (tailZero ? "true" : "false") + "}");
-        if (--m_left <= 0)
-            QCoreApplication::quit();
+        const ReceivedBatch* batch = static_cast<PostedRecord<ReceivedBatch>*>(event)->record();
+        ++m_batches;
+        for (const ReceivedDatagram& record : batch->datagrams) {
+            if (m_left <= 0)
+                break;
+            report(record);
+            if (--m_left == 0)
+                QCoreApplication::quit();
+        }
         return true;
     }
 
 private:
+    void report(const ReceivedDatagram& record) const
+    {
+        bool tailZero = true;
+        for (int i = record.length; i < kMaxDatagram; ++i)
+            tailZero = tailZero && record.data[i] == 0;
+        char source[9];
+        std::snprintf(source, sizeof source, "%08x", record.source);
+        printLine("{\"batch\":" + std::to_string(m_batches) + ",\"source\":\"" + source +
+                  "\",\"length\":" + std::to_string(record.length) + ",\"hex\":\"" +
+                  hexOf(record.data, record.length) +
+                  "\",\"tailZero\":" + (tailZero ? "true" : "false") + "}");
+    }
+
     int m_left;
+    int m_batches = 0;
 };
+
+// Waits, at most `timeoutMs`, for a line on standard input.
+bool awaitInput(int timeoutMs)
+{
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&input, 1, timeoutMs) <= 0)
+        return false;
+    char line[64];
+    return std::fgets(line, sizeof line, stdin) != nullptr;
+}
 
 } // namespace
 
@@ -81,7 +105,8 @@ int main(int argc, char** argv)
     const QCommandLineOption sendOption("send", "Broadcast these bytes once bound.", "hex");
     const QCommandLineOption countOption("count", "Datagrams to report before ending.", "n", "1");
     const QCommandLineOption timeoutOption("timeout-ms", "Longest run.", "ms", "5000");
-    parser.addOptions({sendOption, countOption, timeoutOption});
+    const QCommandLineOption holdOption("hold", "Read nothing before a line on standard input.");
+    parser.addOptions({sendOption, countOption, timeoutOption, holdOption});
     parser.process(app);
     const int count = parser.value(countOption).toInt();
     const int timeoutMs = parser.value(timeoutOption).toInt();
@@ -108,6 +133,10 @@ int main(int argc, char** argv)
         const int sent = socket.SendBroadcast(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                               static_cast<int>(bytes.size()));
         printLine("{\"sent\":" + std::to_string(sent) + "}");
+    }
+    if (parser.isSet(holdOption) && !awaitInput(timeoutMs)) {
+        std::fprintf(stderr, "transport_probe: no line on standard input\n");
+        return 1;
     }
     QTimer::singleShot(timeoutMs, &app, &QCoreApplication::quit);
     return app.exec();

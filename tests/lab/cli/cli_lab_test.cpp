@@ -114,6 +114,36 @@ TEST(CliLab, DiscoverOnASegmentWithoutServersExitsWith3)
     EXPECT_EQ(lengths, expected);
 }
 
+// More replies at once than one read of the socket takes (256): they are handed on in several
+// batches, and every server is listed once.
+TEST(CliLab, DiscoverListsEveryServerOfABurstLargerThanOneRead)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    constexpr int kServers = 600;
+    LabSegment lab({{"cli"}, {"dev", {0}, true, kServers}});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    const std::vector<std::string> addresses = lab.extraAddresses("dev");
+    LabProcess sim(lab, "dev", HARRIER_SIM_PATH,
+                   {"--devices", QString::number(kServers), "--first-address",
+                    QString::fromStdString(addresses.front()), "--log", "/dev/null"});
+    ASSERT_TRUE(
+        sim.waitForLine([](const QString& line) { return line.contains("\"ready\""); }, kCliWaitMs))
+        << sim.errorOutput().toStdString();
+
+    CliRun cli(lab, "cli", QStringList{"discover", "--json"} + kWait);
+    const CliResult r = cli.finish();
+    ASSERT_EQ(r.exitCode, 0) << r;
+    QStringList listed;
+    for (const QString& line : outputLines(r.out))
+        listed << QJsonDocument::fromJson(line.toUtf8())["address"].toString();
+    QStringList expected;
+    for (int i = 0; i < kServers; ++i)
+        expected << QString::fromStdString(addresses.at(std::size_t(i)));
+    EXPECT_EQ(listed.size(), kServers) << "each server once";
+    EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()),
+              QSet<QString>(expected.begin(), expected.end()));
+}
+
 // The host of harrier-cli and the server's host share two segments: the server answers the
 // discovery on both, and is still one server.
 TEST(CliLab, AServerHeardOnTwoNetworksIsOneServer)
