@@ -18,7 +18,8 @@ packages=(
     xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk
     dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
     fonts-liberation
-    librsvg2-bin desktop-file-utils appstream lintian dpkg-dev reuse ansible-core openssh-server
+    librsvg2-bin desktop-file-utils appstream lintian dpkg-dev reuse
+    ansible-core openssh-server python3-venv pylint python3-pycodestyle yamllint python3-voluptuous
 )
 
 missing=()
