@@ -106,20 +106,60 @@ std::string iconvNameOf(std::string_view name)
     return iconvName;
 }
 
-// Asked for every text that is shown or sent; the converters a system has do not change while
-// the program runs.
+// Answers about code pages, each worked out once: asked for every text that is shown or sent,
+// and the converters a system has do not change while the program runs.
+class Remembered
+{
+public:
+    template <typename Work> bool operator()(const std::string& iconvName, Work work)
+    {
+        const std::lock_guard<std::mutex> guard(m_lock);
+        const auto found = m_known.find(iconvName);
+        if (found != m_known.end()) {
+            return found->second;
+        }
+        return m_known.emplace(iconvName, work()).first->second;
+    }
+
+private:
+    std::mutex m_lock;
+    std::map<std::string, bool> m_known;
+};
+
 bool convertsBothWays(const std::string& iconvName)
 {
-    static std::mutex lock;
-    static std::map<std::string, bool> known;
-    const std::lock_guard<std::mutex> guard(lock);
-    const auto found = known.find(iconvName);
-    if (found != known.end()) {
-        return found->second;
-    }
-    const bool both = openConverter("UTF-8", iconvName) && openConverter(iconvName, "UTF-8");
-    known.emplace(iconvName, both);
-    return both;
+    static Remembered known;
+    return known(iconvName, [&] {
+        return openConverter("UTF-8", iconvName) && openConverter(iconvName, "UTF-8");
+    });
+}
+
+// Whether a text of bytes below 0x80 reads as the same ASCII text: in UTF-8 and in the Windows
+// and ISO-8859 pages, which have no shift states and no lead bytes below 0x80, once iconv agrees
+// for each byte. Shift_JIS, for one, reads 0x5C as the yen sign.
+bool keepsAscii(const std::string& iconvName)
+{
+    static Remembered known;
+    return known(iconvName, [&] {
+        std::string upper(iconvName);
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        const int number = WireCodePage::WindowsNumberOf(upper);
+        const bool stateless = upper == "UTF-8" || upper.starts_with("ISO-8859-") ||
+                               ((number == 874 || number == 932 || number == 936 || number == 949 ||
+                                 number == 950 || (number >= 1250 && number <= 1258)) &&
+                                upper.find("JIS") == std::string::npos);
+        const Converter toUtf8 = stateless ? openConverter("UTF-8", iconvName) : nullptr;
+        if (!toUtf8) {
+            return false;
+        }
+        std::string ascii(0x80, '\0');
+        for (int byte = 0; byte < 0x80; ++byte) {
+            ascii[static_cast<std::size_t>(byte)] = static_cast<char>(byte);
+        }
+        return convert(toUtf8.get(), ascii,
+                       [](std::string_view, std::string&) { return std::size_t{1}; }) == ascii;
+    });
 }
 
 bool sameName(std::string_view a, std::string_view b)
@@ -134,6 +174,11 @@ bool sameName(std::string_view a, std::string_view b)
 constexpr std::string_view kLatinPages[] = {"CP1252", "ISO-8859-1"};
 
 } // namespace
+
+WireCodePage::WireCodePage(std::string name)
+    : m_name(std::move(name)), m_keepsAscii(keepsAscii(m_name))
+{
+}
 
 std::optional<WireCodePage> WireCodePage::Open(std::string_view name)
 {
@@ -188,6 +233,12 @@ std::string WireCodePage::NameOf(int codePage)
 
 QString WireCodePage::Decode(std::string_view bytes) const
 {
+    // Names and workgroups are mostly plain ASCII: a discovery of thousands of servers reads
+    // them without a converter.
+    if (m_keepsAscii && std::all_of(bytes.begin(), bytes.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
     const std::string utf8 =
         convert(sharedConverter("UTF-8", m_name), bytes, [](std::string_view, std::string& out) {
             out += "\xEF\xBF\xBD"; // U+FFFD

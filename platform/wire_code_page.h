@@ -44,9 +44,10 @@ public:
     std::string ClipBytes(std::string_view bytes, int maxBytes) const;
 
 private:
-    explicit WireCodePage(std::string name) : m_name(std::move(name)) {}
+    explicit WireCodePage(std::string name);
 
     std::string m_name;
+    bool m_keepsAscii = false; // bytes below 0x80 read as ASCII, so such texts need no converter
 };
 
 struct WireCodePageChoice

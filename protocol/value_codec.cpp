@@ -25,12 +25,22 @@ void WriteIPv4(std::uint32_t address, std::uint8_t* bytes)
     bytes[3] = static_cast<std::uint8_t>(address);
 }
 
+// Written out by hand: a discovery formats the address of every one of thousands of servers.
 std::string FormatIPv4(std::uint32_t address)
 {
     char text[16];
-    std::snprintf(text, sizeof text, "%d.%d.%d.%d", int(address >> 24), int((address >> 16) & 0xFF),
-                  int((address >> 8) & 0xFF), int(address & 0xFF));
-    return text;
+    char* end = text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const unsigned part = (address >> shift) & 0xFF;
+        if (part >= 100)
+            *end++ = static_cast<char>('0' + part / 100);
+        if (part >= 10)
+            *end++ = static_cast<char>('0' + part / 10 % 10);
+        *end++ = static_cast<char>('0' + part % 10);
+        if (shift > 0)
+            *end++ = '.';
+    }
+    return std::string(text, end);
 }
 
 std::string ReadText(const std::uint8_t* value, int length)
@@ -83,9 +93,12 @@ std::string FormatVersion(std::uint8_t first, std::uint8_t second)
 
 std::string FormatMac(const std::uint8_t* mac)
 {
-    char text[18];
-    std::snprintf(text, sizeof text, "%.2X-%.2X-%.2X-%.2X-%.2X-%.2X", mac[0], mac[1], mac[2],
-                  mac[3], mac[4], mac[5]);
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text(17, '-');
+    for (std::size_t i = 0; i < 6; ++i) {
+        text[3 * i] = kDigits[mac[i] >> 4];
+        text[3 * i + 1] = kDigits[mac[i] & 0x0F];
+    }
     return text;
 }
 

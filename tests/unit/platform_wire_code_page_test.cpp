@@ -83,6 +83,27 @@ TEST(WireCodePage, UndecodableBytesShowAsReplacementCharacters)
     EXPECT_EQ(page("932").Decode("ab\x93"), QString::fromUtf8("ab\uFFFD")); // lead byte cut off
 }
 
+// Plain ASCII bytes read as themselves only in some pages: where a page gives one of them a
+// meaning of its own, so does the text.
+TEST(WireCodePage, AsciiBytesReadAsThePageReadsThem)
+{
+    const struct
+    {
+        const char* codePage;
+        std::string bytes;
+        const char* text; // UTF-8
+    } cases[] = {
+        {"1252", "NAS-01 \\~", "NAS-01 \\~"},         {"932", "C:\\~", "C:\\~"},
+        {"UTF-8", "WORKGROUP", "WORKGROUP"},          {"SHIFT_JIS", "C:\\~", "C:\u00A5\u203E"},
+        {"UTF-16LE", std::string("A\0B\0", 4), "AB"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<WireCodePage> codePage = WireCodePage::Open(c.codePage);
+        ASSERT_TRUE(codePage) << "iconv lacks " << c.codePage;
+        EXPECT_EQ(codePage->Decode(c.bytes), QString::fromUtf8(c.text)) << c.codePage;
+    }
+}
+
 TEST(WireCodePage, ByteCountsAndClipping)
 {
     const WireCodePage japanese = page("932");
