@@ -1,0 +1,403 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Ansible collection as people with many sites use it: a control host drives two site hosts
+# over ssh, each on a segment of its own with simulated servers, through ansible-playbook and the
+# collection as `ansible-galaxy collection build` packs it.
+#
+#   ansible_lab_test.py --lab LAB_SH --cli HARRIER_CLI --sim HARRIER_SIM --collection DIR
+#
+# Exits 77 (skipped) without root. Every namespace, sshd and simulator it starts is ended by
+# name or pid, also when it is killed: a `lab.sh guard` outlives it.
+
+import argparse
+import json
+import os
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+ADMIN_PASSWORD = 'Lab-Adm1n-S3cret'
+PPPOE_PASSWORD = 'ppp-S3cret-77'
+SECRETS = (ADMIN_PASSWORD, PPPOE_PASSWORD)
+SITES = {'sitea': 'A', 'siteb': 'B'}
+MANAGEMENT_SEGMENT = {'sitea': 3, 'siteb': 4}
+ARGS = None
+
+
+def macs_of(letter):
+    number = 0x0A if letter == 'A' else 0x0B
+    return ['02-4B-53-00-%02X-%02X' % (number, i) for i in (1, 2, 3)]
+
+
+def devices(letter, addresses):
+    """A storage server, a gateway on PPPoE and another storage server, all named OLD-."""
+    macs = macs_of(letter)
+    common = {'dateTime': '2026-01-15T10:30:00', 'netmask': '255.255.0.0'}
+    return {'adminPassword': ADMIN_PASSWORD, 'devices': [
+        dict(common, kind='storage', address=addresses[0], mac=macs[0], name='OLD-%s1' % letter,
+             ipMode='fixed', ip=addresses[0]),
+        dict(common, kind='gateway', address=addresses[1], mac=macs[1], name='OLD-%s2' % letter,
+             ipMode='pppoe', pppoeUser='dsl-%s' % letter, pppoePassword='old-dsl',
+             lanIp='192.168.3.1', lanNetmask='255.255.255.0', dhcpServer=False),
+        dict(common, kind='storage', address=addresses[2], mac=macs[2], name='OLD-%s3' % letter,
+             ipMode='dhcp'),
+    ]}
+
+
+PLAYBOOK_APPLY = '''
+- name: The servers of every site as they should be
+  hosts: sites
+  gather_facts: false
+  vars_files: [secrets.yml]
+  tasks:
+    - name: Names, and the gateway's PPPoE password
+      kestrel.harrier.harrier_server:
+        executable: "{{ harrier_cli }}"
+        wait: 1
+        admin_password: "{{ admin_password }}"
+        servers: "{{ site_servers }}"
+'''
+
+PLAYBOOK_INFO = '''
+- name: What every site has
+  hosts: sites
+  gather_facts: false
+  vars_files: [secrets.yml]
+  tasks:
+    - name: Discover, and read the first server
+      kestrel.harrier.harrier_info:
+        executable: "{{ harrier_cli }}"
+        wait: 1
+        servers: "{{ site_macs[:1] }}"
+        admin_password: "{{ admin_password }}"
+    - name: Keep the facts on the control host
+      ansible.builtin.copy:
+        content: "{{ ansible_facts.harrier | to_json }}"
+        dest: "{{ out_dir }}/info-{{ inventory_hostname }}.json"
+        mode: "0600"
+      delegate_to: localhost
+'''
+
+
+def run(argv, **kwargs):
+    return subprocess.run(argv, check=True, capture_output=True, text=True, timeout=60, **kwargs)
+
+
+class Lab(object):
+    """lab.sh's namespaces: a control host and two sites, each with its own device host."""
+
+    def __init__(self, work):
+        self.prefix = 'ans%d' % os.getpid()
+        self.processes = []
+        self.files = []
+        self.made_privsep = False
+        # Removes the namespaces when this process ends, however it ends.
+        self.guard = subprocess.Popen(['bash', ARGS.lab, 'guard', self.prefix],
+                                      stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL, start_new_session=True)
+        # Each site's link to the control host is a segment of its own, as a routed network
+        # or a tunnel would be: the sites' broadcasts never meet.
+        plan = run(['bash', ARGS.lab, 'up', self.prefix, 'ctl:seg=3,4', 'sitea:seg=1,3',
+                    'siteb:seg=2,4', 'deva:seg=1:extra=3', 'devb:seg=2:extra=3']).stdout
+        self.main = {}
+        self.extras = {}
+        for line in plan.splitlines():
+            fields = line.split()
+            if fields[0] == 'main':
+                self.main[(fields[1], int(fields[2]))] = fields[3]
+            else:
+                first = [int(part) for part in fields[3].split('.')]
+                self.extras[fields[1]] = ['%d.%d.%d.%d' % (first[0], first[1], first[2],
+                                                           first[3] + i)
+                                          for i in range(int(fields[4]))]
+        self.work = work
+
+    def wrap(self, host, argv):
+        return ['ip', 'netns', 'exec', '%s-%s' % (self.prefix, host)] + argv
+
+    def start(self, host, argv, **kwargs):
+        process = subprocess.Popen(self.wrap(host, argv), **kwargs)
+        self.processes.append(process)
+        return process
+
+    def close(self):
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+                process.wait(10)
+            if process.stdout:
+                process.stdout.close()
+        for opened in self.files:
+            opened.close()
+        subprocess.run(['bash', ARGS.lab, 'down', self.prefix], check=False, timeout=60)
+        self.guard.stdin.close()
+        self.guard.wait(30)
+        if self.made_privsep:
+            shutil.rmtree('/run/sshd', ignore_errors=True)
+
+
+def wait_for_line(process, text, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([process.stdout], [], [], deadline - time.monotonic())
+        if not ready:
+            break
+        line = process.stdout.readline()
+        if not line:
+            break
+        if text in line:
+            return True
+    return False
+
+
+def set_configs(log):
+    if not os.path.exists(log):
+        return 0
+    with open(log) as lines:
+        return sum(1 for line in lines
+                   if '"set-config"' in line and json.loads(line).get('event') == 'request')
+
+
+def names_in(state):
+    with open(state) as data:
+        return {d['mac'].upper(): d['name'] for d in json.load(data)['devices']}
+
+
+class AnsibleLab(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.mkdtemp(prefix='ansible-lab-')
+        cls.lab = Lab(cls.work)
+        try:
+            cls.prepare()
+        except BaseException:
+            cls.lab.close()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.lab.close()
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    @classmethod
+    def path(cls, *parts):
+        return os.path.join(cls.work, *parts)
+
+    @classmethod
+    def prepare(cls):
+        lab = cls.lab
+        for letter, dev in (('A', 'deva'), ('B', 'devb')):
+            with open(cls.path('devices-%s.json' % letter), 'w') as out:
+                json.dump(devices(letter, lab.extras[dev]), out)
+            sim = lab.start(dev, [ARGS.sim, '--file', cls.path('devices-%s.json' % letter),
+                                  '--log', cls.path('sim-%s.log' % letter),
+                                  '--state-file', cls.path('state-%s.json' % letter)],
+                            stdout=subprocess.PIPE, text=True)
+            if not wait_for_line(sim, '"ready"', 10):
+                raise RuntimeError('harrier-sim on %s did not start' % dev)
+
+        # Keys of this run only; the machine's ssh setup and root's ~/.ssh stay untouched.
+        run(['ssh-keygen', '-q', '-t', 'ed25519', '-N', '', '-f', cls.path('control_key')])
+        shutil.copy(cls.path('control_key.pub'), cls.path('authorized_keys'))
+        # sshd insists on its privilege separation folder; the service would make it.
+        if not os.path.isdir('/run/sshd'):
+            os.makedirs('/run/sshd', 0o755)
+            lab.made_privsep = True
+        known_hosts = []
+        for site in SITES:
+            key = cls.path('host_key_%s' % site)
+            run(['ssh-keygen', '-q', '-t', 'ed25519', '-N', '', '-f', key])
+            address = lab.main[(site, MANAGEMENT_SEGMENT[site])]
+            with open(key + '.pub') as public:
+                known_hosts.append('%s %s' % (address, ' '.join(public.read().split()[:2])))
+            config = cls.path('sshd_config_%s' % site)
+            with open(config, 'w') as out:
+                out.write('\n'.join([
+                    'ListenAddress %s' % address, 'HostKey %s' % key,
+                    'PidFile %s' % cls.path('sshd_%s.pid' % site),
+                    'AuthorizedKeysFile %s' % cls.path('authorized_keys'),
+                    'PermitRootLogin prohibit-password', 'PasswordAuthentication no',
+                    'KbdInteractiveAuthentication no', 'UsePAM no',
+                    # The test's folders sit in /tmp, which everyone may write to.
+                    'StrictModes no', 'PrintMotd no', 'LogLevel ERROR', '']))
+            lab.files.append(open(cls.path('sshd_%s.log' % site), 'w'))
+            lab.start(site, ['/usr/sbin/sshd', '-D', '-e', '-f', config],
+                      stdout=subprocess.DEVNULL, stderr=lab.files[-1])
+            cls.wait_for_port(address, 22)
+        with open(cls.path('known_hosts'), 'w') as out:
+            out.write('\n'.join(known_hosts) + '\n')
+
+        # The collection as it is shipped: built, then installed from the archive.
+        run(['ansible-galaxy', 'collection', 'build', '--output-path', cls.work, ARGS.collection],
+            env=cls.environment())
+        archive = [name for name in os.listdir(cls.work) if name.endswith('.tar.gz')][0]
+        run(['ansible-galaxy', 'collection', 'install', '-p', cls.path('collections'),
+             cls.path(archive)], env=cls.environment())
+
+        ssh_args = ' '.join(['-F /dev/null', '-o ControlMaster=no',
+                             '-o UserKnownHostsFile=%s' % cls.path('known_hosts'),
+                             '-o GlobalKnownHostsFile=/dev/null', '-o StrictHostKeyChecking=yes'])
+        os.makedirs(cls.path('out'))
+        inventory = {'sites': {'hosts': {}, 'vars': {
+            'ansible_user': 'root',
+            'ansible_ssh_private_key_file': cls.path('control_key'),
+            'ansible_ssh_args': ssh_args,
+            'ansible_python_interpreter': '/usr/bin/python3',
+            'ansible_remote_tmp': cls.path('remote-tmp'),
+            'harrier_cli': ARGS.cli,
+            'out_dir': cls.path('out'),
+            'prefix': 'NEW',
+        }}}
+        for site, letter in SITES.items():
+            macs = macs_of(letter)
+            inventory['sites']['hosts'][site] = {
+                'site_servers': [
+                    {'mac': macs[0], 'name': '{{ prefix }}-%s1' % letter},
+                    {'mac': macs[1], 'kind': 'gateway', 'name': '{{ prefix }}-%s2' % letter,
+                     'pppoe_password': '{{ pppoe_password }}'}],
+                'ansible_host': lab.main[(site, MANAGEMENT_SEGMENT[site])],
+                'site': letter, 'site_macs': macs}
+        files = {
+            'inventory.json': json.dumps(inventory),
+            'secrets.yml': 'admin_password: %s\npppoe_password: %s\n' % SECRETS,
+            'apply.yml': PLAYBOOK_APPLY, 'info.yml': PLAYBOOK_INFO,
+            'ansible.cfg': '\n'.join([
+                '[defaults]', 'local_tmp = %s' % cls.path('local-tmp'), 'forks = 5',
+                'nocolor = true', 'retry_files_enabled = false',
+                'collections_path = %s' % cls.path('collections'),
+                '[ssh_connection]', 'pipelining = true',
+                'control_path_dir = %s' % cls.path('cp'), '']),
+        }
+        for name, text in files.items():
+            with open(cls.path(name), 'w') as out:
+                out.write(text)
+
+    @classmethod
+    def wait_for_port(cls, address, port):
+        probe = 'exec 3<>/dev/tcp/%s/%d' % (address, port)
+        for _ in range(100):
+            if subprocess.run(cls.lab.wrap('ctl', ['bash', '-c', probe]),
+                              capture_output=True, timeout=10).returncode == 0:
+                return
+            time.sleep(0.1)
+        raise RuntimeError('sshd on %s did not listen' % address)
+
+    @classmethod
+    def environment(cls):
+        home = cls.path('home')
+        os.makedirs(home, exist_ok=True)
+        # Debian's python3 and ansible first; a home of its own for Ansible's caches.
+        return dict(PATH='/usr/bin:/bin:/usr/sbin:/sbin', HOME=home, LANG='C.UTF-8',
+                    ANSIBLE_CONFIG=cls.path('ansible.cfg'))
+
+    def playbook(self, name, *options):
+        """Runs a playbook from the control host with -vvv; returns its exit code and output."""
+        started = time.monotonic()
+        done = subprocess.run(
+            self.lab.wrap('ctl', ['ansible-playbook', '-vvv', '-i', self.path('inventory.json'),
+                                  self.path(name)] + list(options)),
+            capture_output=True, text=True, timeout=180, env=self.environment(),
+            cwd=self.work)
+        output = done.stdout + done.stderr
+        print('%s %s: %.1f s' % (name, ' '.join(options), time.monotonic() - started),
+              file=sys.stderr)
+        for secret in SECRETS:
+            self.assertEqual([line for line in output.splitlines() if secret in line], [],
+                             'a password shows in the output of %s' % name)
+        return done.returncode, output
+
+    def recap(self, output):
+        """{host: {'ok': n, 'changed': n, 'failed': n, ...}} from the PLAY RECAP."""
+        hosts = {}
+        for host, counts in re.findall(r'^(site\w+)\s*:\s*(ok=.*)$', output, re.M):
+            hosts[host] = {key: int(value) for key, value in re.findall(r'(\w+)=(\d+)', counts)}
+        return hosts
+
+    def logs_mark(self):
+        return {letter: set_configs(self.path('sim-%s.log' % letter)) for letter in 'AB'}
+
+    def test_apply_changes_both_sites_then_nothing(self):
+        rc, output = self.playbook('apply.yml')
+        self.assertEqual(rc, 0, output)
+        for site, letter in SITES.items():
+            self.assertEqual(self.recap(output)[site]['changed'], 1, output)
+            names = names_in(self.path('state-%s.json' % letter))
+            macs = macs_of(letter)
+            self.assertEqual(names[macs[0]], 'NEW-%s1' % letter)
+            self.assertEqual(names[macs[1]], 'NEW-%s2' % letter)
+            self.assertEqual(names[macs[2]], 'OLD-%s3' % letter, 'not in the play: left alone')
+            with open(self.path('state-%s.json' % letter)) as state:
+                gateway = [d for d in json.load(state)['devices'] if d['mac'].upper() == macs[1]]
+            self.assertEqual(gateway[0]['pppoePassword'], PPPOE_PASSWORD)
+
+        mark = self.logs_mark()
+        rc, output = self.playbook('apply.yml')
+        self.assertEqual(rc, 0, output)
+        self.assertEqual({site: counts['changed'] for site, counts in self.recap(output).items()},
+                         {'sitea': 0, 'siteb': 0}, output)
+        self.assertEqual(self.logs_mark(), mark, 'a second run wrote')
+
+    def test_check_and_diff_tell_the_change_and_write_nothing(self):
+        before = {letter: names_in(self.path('state-%s.json' % letter))
+                  if os.path.exists(self.path('state-%s.json' % letter)) else None
+                  for letter in 'AB'}
+        mark = self.logs_mark()
+        for options in (['--check'], ['--check', '--diff']):
+            rc, output = self.playbook('apply.yml', '-e', 'prefix=CHK', *options)
+            self.assertEqual(rc, 0, output)
+            for site, letter in SITES.items():
+                self.assertEqual(self.recap(output)[site]['changed'], 1, output)
+                if '--diff' in options:
+                    self.assertRegex(output, r'\+\+\+ after: %s ' % macs_of(letter)[0])
+                    self.assertIn('"name": "CHK-%s1"' % letter, output)
+            self.assertEqual(self.logs_mark(), mark, 'check mode wrote: %s' % options)
+        for letter in 'AB':
+            if before[letter] is not None:
+                self.assertEqual(names_in(self.path('state-%s.json' % letter)), before[letter])
+
+    def test_info_returns_each_sites_own_servers(self):
+        rc, output = self.playbook('info.yml')
+        self.assertEqual(rc, 0, output)
+        for site, letter in SITES.items():
+            with open(self.path('out', 'info-%s.json' % site)) as facts:
+                info = json.load(facts)
+            macs = macs_of(letter)
+            self.assertEqual(sorted(s['mac'].upper().replace(':', '-') for s in info['servers']),
+                             macs, 'the servers of this site and no other')
+            self.assertEqual(info['details'][macs[0]]['kind'], 'storage')
+            self.assertEqual(info['settings'][macs[0]]['address'], self.lab.extras[
+                'deva' if letter == 'A' else 'devb'][0])
+
+    def test_missing_server_fails_the_task_with_the_tools_message(self):
+        servers = [{'mac': macs_of('A')[0], 'name': 'NEW-A1'},
+                   {'mac': '02-4B-53-00-0F-0F', 'name': 'NOBODY'}]
+        rc, output = self.playbook('apply.yml', '--limit', 'sitea',
+                                   '-e', json.dumps({'site_servers': servers}))
+        self.assertNotEqual(rc, 0, output)
+        self.assertEqual(self.recap(output)['sitea']['failed'], 1, output)
+        self.assertIn('02-4B-53-00-0F-0F: no server answered', output)
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    for option in ('--lab', '--cli', '--sim', '--collection'):
+        parser.add_argument(option, required=True)
+    ARGS, rest = parser.parse_known_args()
+    if os.geteuid() != 0:
+        print('skipped: the lab builds network namespaces and needs root')
+        return 77
+    program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
+    return 0 if program.result.wasSuccessful() else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main())
