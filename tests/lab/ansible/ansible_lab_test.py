@@ -98,7 +98,6 @@ class Lab(object):
         self.prefix = 'ans%d' % os.getpid()
         self.processes = []
         self.files = []
-        self.made_privsep = False
         # Removes the namespaces when this process ends, however it ends.
         self.guard = subprocess.Popen(['bash', ARGS.lab, 'guard', self.prefix],
                                       stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
@@ -140,8 +139,6 @@ class Lab(object):
         subprocess.run(['bash', ARGS.lab, 'down', self.prefix], check=False, timeout=60)
         self.guard.stdin.close()
         self.guard.wait(30)
-        if self.made_privsep:
-            shutil.rmtree('/run/sshd', ignore_errors=True)
 
 
 def wait_for_line(process, text, seconds):
@@ -207,10 +204,6 @@ class AnsibleLab(unittest.TestCase):
         # Keys of this run only; the machine's ssh setup and root's ~/.ssh stay untouched.
         run(['ssh-keygen', '-q', '-t', 'ed25519', '-N', '', '-f', cls.path('control_key')])
         shutil.copy(cls.path('control_key.pub'), cls.path('authorized_keys'))
-        # sshd insists on its privilege separation folder; the service would make it.
-        if not os.path.isdir('/run/sshd'):
-            os.makedirs('/run/sshd', 0o755)
-            lab.made_privsep = True
         known_hosts = []
         for site in SITES:
             key = cls.path('host_key_%s' % site)
@@ -229,7 +222,10 @@ class AnsibleLab(unittest.TestCase):
                     # The test's folders sit in /tmp, which everyone may write to.
                     'StrictModes no', 'PrintMotd no', 'LogLevel ERROR', '']))
             lab.files.append(open(cls.path('sshd_%s.log' % site), 'w'))
-            lab.start(site, ['/usr/sbin/sshd', '-D', '-e', '-f', config],
+            # sshd insists on its privilege separation folder /run/sshd: a /run of its own,
+            # in the mount namespace `ip netns exec` gives it, leaves the machine's alone.
+            lab.start(site, ['sh', '-c', 'mount -t tmpfs -o mode=755 tmpfs /run && '
+                             'mkdir /run/sshd && exec /usr/sbin/sshd -D -e -f "$0"', config],
                       stdout=subprocess.DEVNULL, stderr=lab.files[-1])
             cls.wait_for_port(address, 22)
         with open(cls.path('known_hosts'), 'w') as out:
@@ -251,7 +247,6 @@ class AnsibleLab(unittest.TestCase):
             'ansible_ssh_private_key_file': cls.path('control_key'),
             'ansible_ssh_args': ssh_args,
             'ansible_python_interpreter': '/usr/bin/python3',
-            'ansible_remote_tmp': cls.path('remote-tmp'),
             'harrier_cli': ARGS.cli,
             'out_dir': cls.path('out'),
             'prefix': 'NEW',
@@ -270,7 +265,9 @@ class AnsibleLab(unittest.TestCase):
             'secrets.yml': 'admin_password: %s\npppoe_password: %s\n' % SECRETS,
             'apply.yml': PLAYBOOK_APPLY, 'info.yml': PLAYBOOK_INFO,
             'ansible.cfg': '\n'.join([
-                '[defaults]', 'local_tmp = %s' % cls.path('local-tmp'), 'forks = 5',
+                # Also for the control host itself: no file of this test in root's home.
+                '[defaults]', 'local_tmp = %s' % cls.path('local-tmp'),
+                'remote_tmp = %s' % cls.path('remote-tmp'), 'forks = 5',
                 'nocolor = true', 'retry_files_enabled = false',
                 'collections_path = %s' % cls.path('collections'),
                 '[ssh_connection]', 'pipelining = true',
