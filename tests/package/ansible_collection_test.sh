@@ -42,6 +42,39 @@ ansible-galaxy collection install -p "$work/root" "$archive" >"$work/install.log
     { cat "$work/install.log" >&2; fail "ansible-galaxy collection install"; }
 cd "$work/root/ansible_collections/kestrel/harrier"
 
+step "Passwords: in harrier-cli's environment and in 0600 files that are gone afterwards"
+# A stand-in for harrier-cli apply records what it was given and answers for one server.
+cat >"$work/harrier-cli" <<'STANDIN'
+#!/bin/bash
+document=$2
+folder=$(dirname "$document")
+{
+    echo "argv: $*"
+    echo "password: ${HARRIER_PASSWORD-unset}"
+    echo "document: $(cat "$document")"
+    stat -c 'mode %a %n' "$folder" "$folder"/*
+    for secret in "$folder"/secret-*; do echo "secret: $(cat "$secret")"; done
+} >"$STANDIN_LOG"
+echo '{"mac":"02-4B-53-00-00-01","name":"OLD","result":"changed","written":true,"changes":[]}'
+STANDIN
+chmod +x "$work/harrier-cli"
+args='{"executable": "'$work/harrier-cli'", "admin_password": "adm-4711", "servers":
+    [{"mac": "02-4B-53-00-00-01", "name": "NEW", "pppoe_password": "dsl-4712"}]}'
+STANDIN_LOG=$work/standin.log ANSIBLE_COLLECTIONS_PATH=$work/root \
+    ansible localhost -c local -m kestrel.harrier.harrier_server -a "$args" >"$work/module.log" 2>&1 ||
+    { cat "$work/module.log" >&2; fail "harrier_server with a stand-in harrier-cli"; }
+log=$work/standin.log
+grep -q '"changed": true' "$work/module.log" || fail "a written server is not changed"
+grep -qx 'password: adm-4711' "$log" || fail "the administrator's password is not in the environment"
+grep -qx 'secret: dsl-4712' "$log" || fail "the PPPoE password is not in a file"
+! grep -E '^(argv|document):.*(adm-4711|dsl-4712)' "$log" ||
+    fail "a password is on the command line or in the document"
+! grep -E '^mode ' "$log" | grep -vE '^mode (700 .*/harrier-[^/]*|600 .*)$' ||
+    fail "the folder or a file is open to others"
+folder=$(awk '/^mode 700/ {print $3}' "$log")
+[ -n "$folder" ] && [ ! -e "$folder" ] || fail "the folder with the passwords is left behind"
+! grep -E 'adm-4711|dsl-4712' "$work/module.log" || fail "a password shows in the result"
+
 step "Sanity tests"
 python=$(python3 -c 'import sys; print("%d.%d" % sys.version_info[:2])')
 mapfile -t tests < <(ansible-test sanity --list-tests 2>/dev/null)
