@@ -360,7 +360,14 @@ CliParse ParseCliArguments(const QStringList& arguments)
         const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
         const OptionEntry* entry = findOption(name);
         if (!entry) {
-            fail(QStringLiteral("--%1: unknown option").arg(name));
+            // A password typed on the command line shows in every user's process list.
+            if (name == QLatin1String("password") || name.endsWith(QLatin1String("-password")))
+                fail(QStringLiteral("--%1: passwords are never taken from the command line, where "
+                                    "other users can read them; use --%1-file or "
+                                    "HARRIER_PASSWORD")
+                         .arg(name));
+            else
+                fail(QStringLiteral("--%1: unknown option").arg(name));
             continue;
         }
         QString value;

@@ -99,7 +99,8 @@ TEST(CliLab, DiscoverOnASegmentWithoutServersExitsWith3)
         CliRun cli(lab, "cli", QStringList{"discover"} + kWait + extra);
         const CliResult r = cli.finish();
         EXPECT_EQ(r.exitCode, 3) << r;
-        EXPECT_TRUE(r.out.trimmed().isEmpty() || !r.out.contains("eth0")) << r;
+        EXPECT_TRUE(r.out.isEmpty()) << r;
+        EXPECT_EQ(r.err, "harrier-cli: no server answered\n") << r;
     }
     LabProcess marker(lab, "cli", LAB_PEER_PATH, {"send", "--to", "255.255.255.255", "--len", "4"});
     // It did ask, with every copy, and with nothing more before the marker.

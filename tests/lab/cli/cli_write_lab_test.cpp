@@ -403,7 +403,7 @@ TEST(CliLab, BadUsageSendsNothing)
     const Case cases[] = {
         {"badAddress", set + QStringList{"--ip", "300.1.1.1", "--restart", "no"}, "--ip"},
         {"dhcpAndAddress", set + QStringList{"--dhcp", "--ip", "10.70.5.5", "--restart", "no"},
-         "--"},
+         "harrier-cli: --dhcp: cannot go with --ip"},
         {"badDateShape", set + QStringList{"--date", "2026-01-16", "--restart", "no"}, "--date"},
         {"badTimeShape", set + QStringList{"--time", "10.30", "--restart", "no"}, "--time"},
         {"unknownConnectionType", set + QStringList{"--wan", "cable", "--restart", "no"}, "--wan"},
@@ -413,11 +413,12 @@ TEST(CliLab, BadUsageSendsNothing)
         {"askWithoutTerminal", set + QStringList{"--name", "RENAMED"}, "harrier-cli: --restart:"},
         {"twoPasswordsFromStandardInput",
          set + QStringList{"--password-file", "-", "--pppoe-password-file", "-", "--restart", "no"},
-         "-"},
+         "harrier-cli: --password-file: only one option may read standard input"},
         {"netmaskWithoutAddress", set + QStringList{"--netmask", "255.255.0.0", "--restart", "no"},
          "--netmask"},
         {"syncClockAndDate",
-         set + QStringList{"--sync-clock", "--date", "01/16/2026", "--restart", "no"}, "--"},
+         set + QStringList{"--sync-clock", "--date", "01/16/2026", "--restart", "no"},
+         "harrier-cli: --sync-clock: cannot go with --date"},
         {"optionTwice", set + QStringList{"--name", "A1", "--name", "B2", "--restart", "no"},
          "--name"},
         {"optionOfAnotherCommand", {"discover", "--wait", "0.5", "--name", "X"}, "--name"},
@@ -433,13 +434,18 @@ TEST(CliLab, BadUsageSendsNothing)
         {"waitTooShort", {"discover", "--wait", "0.05"}, "--wait"},
         {"waitTooLong", {"discover", "--wait", "61"}, "--wait"},
         {"unknownCommand", {"explode"}, "explode"},
-        {"serverMissing", {"details", "--wait", "0.5"}, ""},
+        {"serverMissing", {"details", "--wait", "0.5"}, "harrier-cli: details: needs a SERVER"},
+        // Other users of the computer could read it there.
+        {"passwordOnTheCommandLine",
+         set + QStringList{"--password", "Adm1n-S3cret", "--name", "A1", "--restart", "no"},
+         "harrier-cli: --password: passwords are never taken from the command line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CliResult r = lab.run(c.args, kAdmin);
         EXPECT_EQ(r.exitCode, 2) << r;
         EXPECT_TRUE(r.err.contains(c.named)) << r;
+        EXPECT_FALSE(r.err.contains("Adm1n-S3cret")) << r;
         ASSERT_TRUE(lab.settle());
         EXPECT_TRUE(lab.requests().empty()) << lab.requests().front().typeName().toStdString();
     }
