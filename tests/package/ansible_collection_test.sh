@@ -18,6 +18,8 @@ trap 'rm -rf "$work"' EXIT
 # Debian's python3 and ansible, whatever else comes first on PATH; caches in a home of our own.
 export PATH=/usr/bin:/bin:/usr/sbin:/sbin
 export HOME=$work/home LANG=C.UTF-8
+# Ansible takes a user's home from the password database, not from HOME.
+export ANSIBLE_REMOTE_TEMP=$work/remote-tmp ANSIBLE_LOCAL_TEMP=$work/local-tmp
 mkdir -p "$HOME"
 
 fail() {
