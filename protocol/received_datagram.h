@@ -8,6 +8,7 @@
 #include "message.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // Private message number of a posted ReceivedBatch.
@@ -22,8 +23,47 @@ struct ReceivedDatagram
 };
 
 // What one read of the socket's queue took, in arrival order: a burst of thousands of replies
-// crosses the event queue in a few events instead of one per datagram.
-struct ReceivedBatch
+// crosses the event queue in a few events instead of one per datagram. Packed, as replies are
+// mostly far shorter than the largest datagram.
+class ReceivedBatch
 {
-    std::vector<ReceivedDatagram> datagrams;
+public:
+    // Adds `length` bytes from `source` (IPv4, host order), heard on `interfaceIndex` (0 when
+    // unknown). False, with nothing added, for a length no datagram can have.
+    bool append(const std::uint8_t* data, int length, std::uint32_t source,
+                std::uint32_t interfaceIndex = 0)
+    {
+        if (length < 0 || length > kMaxDatagram)
+            return false;
+        m_entries.push_back({source, interfaceIndex, m_bytes.size(), length});
+        m_bytes.insert(m_bytes.end(), data, data + length);
+        return true;
+    }
+
+    std::size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+
+    // Datagram `index` into `record`, zero behind its length.
+    void copyTo(std::size_t index, ReceivedDatagram& record) const
+    {
+        const Entry& entry = m_entries[index];
+        record.source = entry.source;
+        record.length = entry.length;
+        record.interfaceIndex = entry.interfaceIndex;
+        const auto length = static_cast<std::size_t>(entry.length);
+        if (length > 0)
+            std::memcpy(record.data, m_bytes.data() + entry.offset, length);
+        std::memset(record.data + length, 0, sizeof record.data - length);
+    }
+
+private:
+    struct Entry
+    {
+        std::uint32_t source;
+        std::uint32_t interfaceIndex;
+        std::size_t offset; // in m_bytes
+        std::int32_t length;
+    };
+    std::vector<Entry> m_entries;
+    std::vector<std::uint8_t> m_bytes;
 };

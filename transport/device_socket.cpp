@@ -138,7 +138,7 @@ void CDeviceSocket::OnReceive(int)
         return;
     if (m_batch == nullptr)
         m_batch = std::make_unique<ReceivedBatch>();
-    AppendReceivedDatagram(*m_batch, buffer, received, ntohl(sender), interfaceIndex);
+    m_batch->append(buffer, received, ntohl(sender), interfaceIndex);
 }
 
 void CDeviceSocket::OnReceiveDone()

@@ -16,7 +16,7 @@
 #include <vector>
 
 class QObject;
-struct ReceivedBatch;
+class ReceivedBatch;
 
 // The IPv4 addresses (network byte order) of the interfaces that are neither loopback nor
 // point-to-point; none when the system could not be asked.

@@ -8,25 +8,9 @@
 #include "platform/posted_record.h"
 #include "protocol/received_datagram.h"
 
-#include <cstring>
-
-bool AppendReceivedDatagram(ReceivedBatch& batch, const std::uint8_t* data, int length,
-                            std::uint32_t source, std::uint32_t interfaceIndex)
-{
-    if (length < 0 || length > kMaxDatagram)
-        return false;
-    ReceivedDatagram& record = batch.datagrams.emplace_back();
-    record.source = source;
-    record.length = length;
-    record.interfaceIndex = interfaceIndex;
-    if (length > 0)
-        std::memcpy(record.data, data, static_cast<std::size_t>(length));
-    return true;
-}
-
 void PostReceivedBatch(QObject* receiver, std::unique_ptr<ReceivedBatch> batch)
 {
-    if (receiver == nullptr || batch == nullptr || batch->datagrams.empty())
+    if (receiver == nullptr || batch == nullptr || batch->empty())
         return;
     PostRecord(receiver, WM_DEVICE_REPLY, std::move(batch));
 }
@@ -35,6 +19,6 @@ void PostReceivedDatagram(QObject* receiver, const std::uint8_t* data, int lengt
                           std::uint32_t source, std::uint32_t interfaceIndex)
 {
     auto batch = std::make_unique<ReceivedBatch>();
-    if (AppendReceivedDatagram(*batch, data, length, source, interfaceIndex))
+    if (batch->append(data, length, source, interfaceIndex))
         PostReceivedBatch(receiver, std::move(batch));
 }

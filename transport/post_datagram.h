@@ -10,15 +10,12 @@
 #include <memory>
 
 class QObject;
-struct ReceivedBatch;
+class ReceivedBatch;
 
-// Appends `length` bytes from `source` (IPv4, host order), heard on `interfaceIndex` (0 when
-// unknown), to `batch`. False, with nothing appended, for a length no datagram can have.
-bool AppendReceivedDatagram(ReceivedBatch& batch, const std::uint8_t* data, int length,
-                            std::uint32_t source, std::uint32_t interfaceIndex = 0);
 // Posts `batch` to `receiver` under WM_DEVICE_REPLY. Nothing is posted without a receiver, nor
 // for a batch without datagrams.
 void PostReceivedBatch(QObject* receiver, std::unique_ptr<ReceivedBatch> batch);
-// One datagram as a batch of its own, for a transport whose datagrams come one at a time.
+// One datagram as a batch of its own, for a transport whose datagrams come one at a time:
+// `length` bytes from `source` (IPv4, host order), heard on `interfaceIndex` (0 when unknown).
 void PostReceivedDatagram(QObject* receiver, const std::uint8_t* data, int length,
                           std::uint32_t source, std::uint32_t interfaceIndex = 0);

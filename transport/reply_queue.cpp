@@ -21,7 +21,7 @@ bool ReplyQueue::receive(QEvent* event)
     std::unique_ptr<ReceivedBatch> batch = static_cast<PostedRecord<ReceivedBatch>*>(event)->take();
     if (batch == nullptr)
         m_reminderPosted = false;
-    else if (!batch->datagrams.empty())
+    else if (!batch->empty())
         m_batches.push_back(std::move(batch));
     handleWaiting();
     return true;
@@ -31,29 +31,27 @@ std::size_t ReplyQueue::waiting() const
 {
     std::size_t count = 0;
     for (const auto& batch : m_batches)
-        count += batch->datagrams.size();
+        count += batch->size();
     return count - (m_batches.empty() ? 0 : m_next);
 }
 
 void ReplyQueue::handleWaiting()
 {
     while (!m_batches.empty()) {
-        // Held here too: a modal window opened by one of its datagrams may see the rest of the
-        // batch handled and the queue let go of it, while that datagram must outlive the window.
-        const std::shared_ptr<const ReceivedBatch> batch = m_batches.front();
-        const std::size_t size = batch->datagrams.size();
-        while (!m_batches.empty() && m_batches.front() == batch) {
-            const ReceivedDatagram& datagram = batch->datagrams[m_next];
-            if (++m_next == size) {
-                m_batches.pop_front();
-                m_next = 0;
-            }
-            // Should this datagram open a modal window, its loop hears that more are waiting.
-            if (!m_batches.empty() && !m_reminderPosted) {
-                m_reminderPosted = true;
-                PostRecord(&m_owner, WM_DEVICE_REPLY, std::unique_ptr<ReceivedBatch>());
-            }
-            m_handler(datagram);
+        // A copy of its own in this call: a modal window the datagram opens may see the rest of
+        // its batch handled and the batch gone, while the datagram must outlive the window.
+        ReceivedDatagram datagram;
+        const ReceivedBatch& batch = *m_batches.front();
+        batch.copyTo(m_next, datagram);
+        if (++m_next == batch.size()) {
+            m_batches.pop_front();
+            m_next = 0;
         }
+        // Should this datagram open a modal window, its loop hears that more are waiting.
+        if (!m_batches.empty() && !m_reminderPosted) {
+            m_reminderPosted = true;
+            PostRecord(&m_owner, WM_DEVICE_REPLY, std::unique_ptr<ReceivedBatch>());
+        }
+        m_handler(datagram);
     }
 }

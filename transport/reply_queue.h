@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-struct ReceivedBatch;
+class ReceivedBatch;
 struct ReceivedDatagram;
 
 class QEvent;
@@ -43,7 +43,7 @@ private:
 
     QObject& m_owner;
     Handler m_handler;
-    std::deque<std::shared_ptr<const ReceivedBatch>> m_batches;
+    std::deque<std::unique_ptr<ReceivedBatch>> m_batches;
     std::size_t m_next = 0; // in m_batches.front()
     bool m_reminderPosted = false;
 };

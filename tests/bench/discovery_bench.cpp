@@ -78,9 +78,8 @@ void BM_DiscoveryReplies(benchmark::State& state)
                 replies.size(), first + std::size_t{CAsyncSocket::kMaxReadsPerNotification});
             auto batch = std::make_unique<ReceivedBatch>();
             for (std::size_t i = first; i < end; ++i)
-                AppendReceivedDatagram(*batch, replies[i].bytes.data(),
-                                       static_cast<int>(replies[i].bytes.size()), replies[i].source,
-                                       kInterface);
+                batch->append(replies[i].bytes.data(), static_cast<int>(replies[i].bytes.size()),
+                              replies[i].source, kInterface);
             PostReceivedBatch(&window, std::move(batch));
         }
         QCoreApplication::sendPostedEvents(&window, WM_DEVICE_REPLY);

@@ -62,8 +62,8 @@ public:
     {
         auto batch = std::make_unique<ReceivedBatch>();
         for (const Datagram& d : datagrams)
-            AppendReceivedDatagram(*batch, d.bytes.data(), static_cast<int>(d.bytes.size()),
-                                   d.source, d.interfaceIndex);
+            batch->append(d.bytes.data(), static_cast<int>(d.bytes.size()), d.source,
+                          d.interfaceIndex);
         PostReceivedBatch(m_notify, std::move(batch));
         QCoreApplication::sendPostedEvents(m_notify, WM_DEVICE_REPLY);
     }

@@ -31,7 +31,7 @@ std::unique_ptr<ReceivedBatch> numberedBatch(std::uint32_t first, int size)
     auto batch = std::make_unique<ReceivedBatch>();
     for (std::uint32_t number = first; number < first + std::uint32_t(size); ++number) {
         std::uint8_t bytes[kHeaderSize] = {std::uint8_t(number)};
-        AppendReceivedDatagram(*batch, bytes, kHeaderSize, number);
+        batch->append(bytes, kHeaderSize, number);
     }
     return batch;
 }

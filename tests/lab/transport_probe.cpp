@@ -56,9 +56,9 @@ protected:
             return QObject::event(event);
         const ReceivedBatch* batch = static_cast<PostedRecord<ReceivedBatch>*>(event)->record();
         ++m_batches;
-        for (const ReceivedDatagram& record : batch->datagrams) {
-            if (m_left <= 0)
-                break;
+        ReceivedDatagram record;
+        for (std::size_t i = 0; i < batch->size() && m_left > 0; ++i) {
+            batch->copyTo(i, record);
             report(record);
             if (--m_left == 0)
                 QCoreApplication::quit();
