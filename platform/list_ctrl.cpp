@@ -2,56 +2,22 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The report-view list on the toolkit's table, which also exposes rows and cells to
+// The report-view list on the toolkit's table view, which also exposes rows and cells to
 // assistive technology.
 #include "platform/list_ctrl.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSignalBlocker>
+#include <QStandardItemModel>
 
-// A cell that tells its list of a change instead of the view. A discovery on a large segment
-// adds thousands of rows in one go, each with texts and tooltips set one by one; the view would
-// work out where every one of those cells lies on the screen, only to repaint once afterwards.
-// The tooltip, the same for a row's cells, is kept apart, so setting it grows no list of values.
-class ListCell : public QTableWidgetItem
+#include <algorithm>
+
+CListCtrl::CListCtrl(QWidget* parent) : QTableView(parent), m_rows(new QStandardItemModel(this))
 {
-public:
-    explicit ListCell(const QString& text) : QTableWidgetItem(text) {}
-
-    QVariant data(int role) const override
-    {
-        if (role == Qt::ToolTipRole) {
-            return m_toolTip;
-        }
-        return QTableWidgetItem::data(role);
-    }
-
-    void setData(int role, const QVariant& value) override
-    {
-        auto* list = static_cast<CListCtrl*>(tableWidget());
-        if (role == Qt::ToolTipRole) {
-            m_toolTip = value;
-        } else if (list == nullptr) {
-            QTableWidgetItem::setData(role, value);
-        } else {
-            const QSignalBlocker quiet(list->model());
-            QTableWidgetItem::setData(role, value);
-        }
-        if (list != nullptr) {
-            list->rowChanged(row());
-        }
-    }
-
-    QTableWidgetItem* clone() const override { return new ListCell(*this); }
-
-private:
-    QVariant m_toolTip;
-};
-
-CListCtrl::CListCtrl(QWidget* parent) : QTableWidget(parent)
-{
-    setColumnCount(0);
+    setModel(m_rows);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -66,104 +32,78 @@ CListCtrl::CListCtrl(QWidget* parent) : QTableWidget(parent)
     SetExtendedStyle(0);
 }
 
+bool CListCtrl::showsOwnRows() const
+{
+    return model() == m_rows;
+}
+
 int CListCtrl::InsertColumn(int column, const QString& heading, Qt::Alignment alignment, int width)
 {
-    column = std::clamp(column, 0, columnCount());
-    insertColumn(column);
+    if (!showsOwnRows())
+        return -1;
+    column = std::clamp(column, 0, m_rows->columnCount());
+    m_rows->insertColumn(column);
     m_alignments.insert(m_alignments.begin() + column, alignment);
-    auto* header = new QTableWidgetItem(heading);
+    auto* header = new QStandardItem(heading);
     header->setTextAlignment(alignment | Qt::AlignVCenter);
-    setHorizontalHeaderItem(column, header);
+    m_rows->setHorizontalHeaderItem(column, header);
     setColumnWidth(column, width);
     return column;
 }
 
-QTableWidgetItem* CListCtrl::newCell(int column, const QString& text) const
+QStandardItem* CListCtrl::newCell(int column, const QString& text) const
 {
-    auto* item = new ListCell(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setTextAlignment(m_alignments.at(static_cast<std::size_t>(column)) | Qt::AlignVCenter);
-    return item;
-}
-
-QTableWidgetItem* CListCtrl::cell(int row, int column)
-{
-    QTableWidgetItem* item = this->item(row, column);
-    if (item == nullptr) {
-        item = newCell(column, QString());
-        setItem(row, column, item);
-    }
-    return item;
+    auto* cell = new QStandardItem(text);
+    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    cell->setTextAlignment(m_alignments.at(static_cast<std::size_t>(column)) | Qt::AlignVCenter);
+    return cell;
 }
 
 int CListCtrl::InsertItem(int row, const QString& text)
 {
-    if (columnCount() == 0) {
+    if (!showsOwnRows() || m_rows->columnCount() == 0)
         return -1;
-    }
-    row = row < 0 || row > rowCount() ? rowCount() : row;
-    insertRow(row);
-    {
-        const QSignalBlocker quiet(model());
-        for (int column = 0; column < columnCount(); ++column) {
-            setItem(row, column, newCell(column, column == 0 ? text : QString()));
-        }
-    }
-    rowChanged(row);
+    row = row < 0 || row > m_rows->rowCount() ? m_rows->rowCount() : row;
+    QList<QStandardItem*> cells;
+    for (int column = 0; column < m_rows->columnCount(); ++column)
+        cells.append(newCell(column, column == 0 ? text : QString()));
+    m_rows->insertRow(row, cells);
     return row;
-}
-
-void CListCtrl::rowChanged(int row)
-{
-    if (row < 0) {
-        return;
-    }
-    if (m_firstChangedRow < 0) {
-        m_firstChangedRow = m_lastChangedRow = row;
-        QMetaObject::invokeMethod(this, &CListCtrl::announceChangedRows, Qt::QueuedConnection);
-        return;
-    }
-    m_firstChangedRow = std::min(m_firstChangedRow, row);
-    m_lastChangedRow = std::max(m_lastChangedRow, row);
-}
-
-void CListCtrl::announceChangedRows()
-{
-    const int first = m_firstChangedRow;
-    const int last = std::min(m_lastChangedRow, rowCount() - 1);
-    m_firstChangedRow = m_lastChangedRow = -1;
-    if (first >= 0 && first <= last && columnCount() > 0) {
-        emit model()->dataChanged(model()->index(first, 0),
-                                  model()->index(last, columnCount() - 1));
-    }
 }
 
 bool CListCtrl::SetItemText(int row, int column, const QString& text)
 {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
+    if (!showsOwnRows() || row < 0 || row >= m_rows->rowCount() || column < 0 ||
+        column >= m_rows->columnCount())
         return false;
-    }
-    cell(row, column)->setText(text);
+    if (QStandardItem* cell = m_rows->item(row, column))
+        cell->setText(text);
+    else
+        m_rows->setItem(row, column, newCell(column, text));
     return true;
-}
-
-QString CListCtrl::GetItemText(int row, int column) const
-{
-    const QTableWidgetItem* item = this->item(row, column);
-    return item != nullptr ? item->text() : QString();
 }
 
 void CListCtrl::DeleteAllItems()
 {
-    setRowCount(0);
+    if (showsOwnRows())
+        m_rows->setRowCount(0);
+}
+
+QString CListCtrl::GetItemText(int row, int column) const
+{
+    return model() != nullptr ? model()->index(row, column).data().toString() : QString();
+}
+
+int CListCtrl::GetItemCount() const
+{
+    return model() != nullptr ? model()->rowCount() : 0;
 }
 
 int CListCtrl::HitTest(const QPoint& point) const
 {
     const QPoint inView = viewport()->mapFrom(this, point);
-    if (!viewport()->rect().contains(inView) || columnAt(inView.x()) < 0) {
+    if (!viewport()->rect().contains(inView) || columnAt(inView.x()) < 0)
         return -1;
-    }
     return rowAt(inView.y());
 }
 
@@ -177,7 +117,7 @@ void CListCtrl::SetExtendedStyle(unsigned style)
 
 bool CListCtrl::viewportEvent(QEvent* event)
 {
-    const bool handled = QTableWidget::viewportEvent(event);
+    const bool handled = QTableView::viewportEvent(event);
     if (event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
@@ -188,11 +128,95 @@ bool CListCtrl::viewportEvent(QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
             // The release that ends a double-click is not a click of its own.
-            if (!m_afterDoubleClick) {
+            if (!m_afterDoubleClick)
                 emit Click(viewport()->mapTo(this, mouse->position().toPoint()));
-            }
             m_afterDoubleClick = false;
         }
     }
     return handled;
+}
+
+void CListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    // The toolkit copies the current cell alone; a row is what the user sees selected.
+    if (event->matches(QKeySequence::Copy)) {
+        copySelectedRows();
+        event->accept();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && currentIndex().isValid()) {
+        event->accept();
+        emit Return();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void CListCtrl::focusInEvent(QFocusEvent* event)
+{
+    // The toolkit would make the first row current, unselected, on the way in: focus alone
+    // picks no row, and the first arrow key then selects the first row.
+    if (!currentIndex().isValid())
+        setCurrentIndex(QModelIndex());
+    QTableView::focusInEvent(event);
+}
+
+void CListCtrl::keyboardSearch(const QString& search)
+{
+    // Typed letters look for a row by its first column, whichever cell was clicked.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.column() != 0)
+        selectionModel()->setCurrentIndex(current.siblingAtColumn(0),
+                                          QItemSelectionModel::NoUpdate);
+    QTableView::keyboardSearch(search);
+}
+
+QModelIndex CListCtrl::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // In a list of whole rows Home and End go to the first and last row, not to a row's ends.
+    if (selectionBehavior() == SelectRows && (action == MoveHome || action == MoveEnd))
+        modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(action, modifiers);
+}
+
+QItemSelectionModel::SelectionFlags CListCtrl::selectionCommand(const QModelIndex& index,
+                                                                const QEvent* event) const
+{
+    QItemSelectionModel::SelectionFlags command = QTableView::selectionCommand(index, event);
+    // Control with a click or Space would leave the current row unselected: in a list of one
+    // selected row the highlight is the current row.
+    if (selectionMode() == SingleSelection && command.testFlag(QItemSelectionModel::Deselect)) {
+        command = QItemSelectionModel::ClearAndSelect;
+        if (selectionBehavior() == SelectRows)
+            command |= QItemSelectionModel::Rows;
+    }
+    return command;
+}
+
+void CListCtrl::copySelectedRows() const
+{
+    if (model() == nullptr || selectionModel() == nullptr)
+        return;
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.empty())
+        return;
+    QString text;
+    for (const int row : rows) {
+        const QVariant own = model()->index(row, 0).data(kRowCopyRole);
+        if (own.isValid()) {
+            text += own.toString();
+        } else {
+            QStringList cells;
+            for (int column = 0; column < model()->columnCount(); ++column)
+                cells << model()->index(row, column).data().toString();
+            text += cells.join(QLatin1Char('\t'));
+        }
+        text += QLatin1Char('\n');
+    }
+    QGuiApplication::clipboard()->setText(text);
 }

@@ -75,3 +75,8 @@ WireCodePage CurrentCodePage()
     }
     return *WireCodePage::Open("ISO-8859-1");
 }
+
+QLocale CurrentLocale()
+{
+    return QLocale(QString::fromLatin1(InfoOf(CurrentLanguage()).code));
+}

@@ -9,6 +9,7 @@
 #include "platform/language.h"
 #include "platform/wire_code_page.h"
 
+#include <QLocale>
 #include <QTranslator>
 #include <QVariant>
 
@@ -34,3 +35,6 @@ private:
 // English and code page 1252 while no UserLocale is installed.
 Language CurrentLanguage();
 WireCodePage CurrentCodePage();
+// The interface language's conventions: its numbers (3,480 in English, 3.480 in German) and
+// its order of texts.
+QLocale CurrentLocale();

@@ -6,21 +6,20 @@
 #include "main_dlg.h"
 
 #include "about_dlg.h"
-#include "core/discovery_reply.h"
-#include "core/server_reach.h"
 #include "help_choice.h"
 #include "platform/data_exchange.h"
 #include "platform/install_paths.h"
 #include "platform/list_ctrl.h"
 #include "platform/load_string.h"
 #include "platform/resource_images.h"
-#include "platform/url_opener.h"
-#include "platform/user_locale.h"
-#include "protocol/value_codec.h"
 #include "res/resource_ids.h"
+#include "server_list_model.h"
+#include "server_list_proxy.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -29,12 +28,18 @@
 
 namespace {
 
-// Where the window puts its list, banner and buttons, in pixels.
-constexpr QRect kListGeometry(15, 100, 453, 183);
+// Where the window puts its banner, filter row, list and buttons, in pixels. The filter row is
+// as tall as its field in this language's font; the list and the buttons follow it down.
 constexpr QPoint kBannerPosition(15, 12);
 constexpr QSize kBannerArea(475, 73);
-constexpr int kButtonRowY = 300;
+constexpr int kFilterRowY = 100;
+constexpr QSize kListSize(453, 183);
+constexpr int kListBelowFilter = 8;
+constexpr int kButtonsBelowList = 18;
+constexpr int kLabelGap = 6;
 constexpr int kMargin = 15;
+// The count keeps room for numbers of five digits.
+constexpr int kWidestCount = 88'888;
 
 struct ButtonPlace
 {
@@ -48,28 +53,16 @@ constexpr ButtonPlace kButtonPlaces[] = {{IDC_CONFIGURE, 15},
                                          {IDC_HELP_BUTTON, 297},
                                          {IDOK, 391}};
 
-struct Column
-{
-    int heading;
-    Qt::Alignment alignment;
-    int width;
-};
-constexpr Column kColumns[] = {{IDS_NAME, Qt::AlignLeft, 150},
-                               {IDS_IP_ADDRESS, Qt::AlignRight, 90},
-                               {IDS_WORKGROUP, Qt::AlignRight, 150}};
-
-QString unreachableText(const ServerReach& reach)
-{
-    return LoadString(IDS_NOT_REACHABLE).arg(QString::fromStdString(FormatNetwork(reach.foundOn)));
-}
-
 } // namespace
 
 CMainDlg::CMainDlg(DeviceTransport& transport, UrlOpener& opener, QWidget* owner)
     : CDialog(IDD_MAIN, owner), m_transport(transport), m_sink(transport), m_opener(opener),
       m_help(opener, HelpFolder(QString::fromLatin1(kEnglishHelpFile)), ProcessEnvironment),
       m_firewallHint(new FirewallHint(
-          [this](const QString& text) { MessageBox(text, LoadString(IDS_WARNING)); }, this))
+          [this](const QString& text) { MessageBox(text, LoadString(IDS_WARNING)); }, this)),
+      m_serverModel(new ServerListModel(
+          m_servers, [this](const ServerEntry& entry) { return toolTipOf(entry); }, this)),
+      m_shownServers(new ServerListProxy(*m_serverModel, this))
 {
     BindClicked(IDC_REFRESH, [this] { OnRefresh(); });
     BindClicked(IDC_DETAILS, [this] { OnDetails(); });
@@ -77,7 +70,12 @@ CMainDlg::CMainDlg(DeviceTransport& transport, UrlOpener& opener, QWidget* owner
     BindClicked(IDC_HELP_BUTTON, [this] { OnHelpButton(); });
 }
 
-CMainDlg::~CMainDlg() = default;
+CMainDlg::~CMainDlg()
+{
+    // The view, model and proxy are children and go after the server list they show.
+    if (m_serverList)
+        m_serverList->setModel(nullptr);
+}
 
 void CMainDlg::DoDataExchange(CDataExchange* exchange)
 {
@@ -92,14 +90,7 @@ bool CMainDlg::OnInitDialog()
     setWindowIcon(icon);
     m_discoveryOpen = 1;
 
-    m_serverList->setGeometry(kListGeometry);
-    m_serverList->SetExtendedStyle(m_serverList->GetExtendedStyle() | LVS_EX_GRIDLINES |
-                                   LVS_EX_FULLROWSELECT);
-    for (int i = 0; i < int(std::size(kColumns)); ++i)
-        m_serverList->InsertColumn(i, LoadString(kColumns[i].heading), kColumns[i].alignment,
-                                   kColumns[i].width);
-    connect(m_serverList, &CListCtrl::Click, this, &CMainDlg::OnClickServerList);
-    connect(m_serverList, &CListCtrl::DoubleClick, this, [this] { OnDblClkServerList(); });
+    setUpServerList();
     placeControls();
 
     // Window managers here have no extensible system menu: About lives in a context menu.
@@ -123,26 +114,43 @@ bool CMainDlg::OnInitDialog()
 
 void CMainDlg::placeControls()
 {
+    // The filter row: label and count as wide as their texts, the field between them.
+    const int rowHeight =
+        std::max({m_filter->sizeHint().height(), m_filterLabel->sizeHint().height(),
+                  m_serverCount->sizeHint().height()});
+    const int listRight = kMargin + kListSize.width();
+    m_filterLabel->setGeometry(kMargin, kFilterRowY, m_filterLabel->sizeHint().width(), rowHeight);
+    const int countWidth = m_serverCount->fontMetrics().horizontalAdvance(
+                               serverCountText(kWidestCount, kWidestCount)) +
+                           1;
+    m_serverCount->setGeometry(listRight - countWidth, kFilterRowY, countWidth, rowHeight);
+    const int fieldLeft = m_filterLabel->geometry().right() + 1 + kLabelGap;
+    m_filter->setGeometry(fieldLeft, kFilterRowY, m_serverCount->x() - 2 * kLabelGap - fieldLeft,
+                          rowHeight);
+    const QRect list(QPoint(kMargin, kFilterRowY + rowHeight + kListBelowFilter), kListSize);
+    m_serverList->setGeometry(list);
+
     QWidget* previous = nullptr;
-    int bottom = kListGeometry.bottom();
+    int bottom = list.bottom();
     for (const ButtonPlace& place : kButtonPlaces) {
         QWidget* button = GetDlgItem(place.id);
-        button->move(place.x, kButtonRowY);
+        button->move(place.x, list.bottom() + kButtonsBelowList);
         button->raise();
         bottom = std::max(bottom, button->geometry().bottom());
     }
-    // Tab visits Exit, Help, Refresh, Details, Configure, then the list.
+    // Tab visits Exit, Help, Refresh, Details, Configure, then the filter and the list.
     for (int i = int(std::size(kButtonPlaces)) - 1; i >= 0; --i) {
         QWidget* button = GetDlgItem(kButtonPlaces[i].id);
         if (previous)
             setTabOrder(previous, button);
         previous = button;
     }
-    setTabOrder(previous, m_serverList);
+    setTabOrder(previous, m_filter);
+    setTabOrder(m_filter, m_serverList);
 
     // The controls sit at fixed pixels; the window fits them, whatever size the template would
     // have in this language's font.
-    int right = kListGeometry.right();
+    int right = list.right();
     for (const ButtonPlace& place : kButtonPlaces)
         right = std::max(right, GetDlgItem(place.id)->geometry().right());
     setFixedSize(right + 1 + kMargin, bottom + 1 + kMargin);
@@ -152,7 +160,6 @@ void CMainDlg::OnRefresh()
 {
     EnableDlgItem(IDC_CONFIGURE, false);
     EnableDlgItem(IDC_DETAILS, false);
-    m_serverList->DeleteAllItems();
     StopWaiting();
     // The exchange names an entry that is about to go.
     m_exchange.reset();
@@ -179,67 +186,6 @@ void CMainDlg::SetTimerIntervals(const MainTimerIntervals& intervals)
     m_intervals = intervals;
     m_exchangeTimes = ExchangeTimes::ScaledTo(std::chrono::milliseconds(intervals.requestWaitMs),
                                               std::chrono::milliseconds(intervals.replyWaitMs));
-}
-
-void CMainDlg::AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMaxDatagram],
-                         std::uint32_t interfaceIndex)
-{
-    ServerEntry* entry = m_servers.AddServer(address, reply);
-    m_discoveryRounds.answered(entry != nullptr);
-    if (!entry)
-        return;
-    entry->interfaceIndex = interfaceIndex;
-    const DiscoveryTexts texts = ReadDiscoveryReply(reply);
-    const WireCodePage codePage = CurrentCodePage();
-    const int row = m_serverList->GetItemCount();
-    m_serverList->InsertItem(row, codePage.Decode(texts.name));
-    m_serverList->SetItemText(row, 1, QString::fromStdString(FormatIPv4(address)));
-    m_serverList->SetItemText(row, 2, codePage.Decode(texts.workgroup));
-
-    // Which network the server is on, and whether its page can be opened from here.
-    auto known = m_interfaceAddresses.find(interfaceIndex);
-    if (known == m_interfaceAddresses.end())
-        known =
-            m_interfaceAddresses.emplace(interfaceIndex, m_transport.AddressesOf(interfaceIndex))
-                .first;
-    const auto reach = ReachOf(address, known->second);
-    if (!reach)
-        return;
-    QString tip = LoadString(IDS_FOUND_ON)
-                      .arg(QString::fromStdString(reach->foundOn.interfaceName),
-                           QString::fromStdString(FormatInterfaceAddress(reach->foundOn)));
-    if (!reach->reachable)
-        tip += QLatin1Char('\n') + unreachableText(*reach);
-    for (int column = 0; column < m_serverList->columnCount(); ++column)
-        m_serverList->item(row, column)->setToolTip(tip);
-}
-
-void CMainDlg::OnClickServerList(const QPoint& point)
-{
-    const int row = m_serverList->HitTest(point);
-    if (row >= 0)
-        SelectServerByRow(row);
-    EnableDlgItem(IDC_CONFIGURE, row >= 0);
-    EnableDlgItem(IDC_DETAILS, row >= 0);
-}
-
-void CMainDlg::OnDblClkServerList()
-{
-    // No hit test: the first click of the double-click has selected the row already.
-    const ServerEntry* entry = FindSelectedServer();
-    if (!entry)
-        return;
-    const auto reach = ReachOf(entry->address, m_transport.AddressesOf(entry->interfaceIndex));
-    if (reach && !reach->reachable) {
-        // A reply still awaited must not open its window over this message.
-        StopWaiting();
-        MessageBox(unreachableText(*reach), LoadString(IDS_WARNING));
-        return;
-    }
-    // A server without an address has no page to open.
-    if (entry->address == 0)
-        return;
-    m_opener.open(QStringLiteral("http://") + QString::fromStdString(FormatIPv4(entry->address)));
 }
 
 void CMainDlg::OnAbout()
@@ -274,11 +220,6 @@ bool CMainDlg::event(QEvent* event)
         return true;
     }
     return CDialog::event(event);
-}
-
-void CMainDlg::serversArrived()
-{
-    // Each row is in the list as soon as its server was added.
 }
 
 void CMainDlg::DispatchReply(const ReceivedDatagram& reply)

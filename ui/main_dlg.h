@@ -24,6 +24,10 @@
 
 class CListCtrl;
 class CSettingsDlg;
+class QLabel;
+class QLineEdit;
+class ServerListModel;
+class ServerListProxy;
 class UrlOpener;
 
 // How long the discovery window stays open, how long a write result is awaited, and how long
@@ -47,9 +51,10 @@ public:
     void AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMaxDatagram],
                    std::uint32_t interfaceIndex = 0);
     ServerEntry* FindSelectedServer() const { return m_servers.FindSelectedServer(); }
-    void SelectServerByRow(int row) { m_servers.SelectServerByRow(row); }
-    void ClearServers() { m_servers.ClearServers(); }
+    void ClearServers();
     const ServerList& servers() const { return m_servers; }
+    // The count beside the filter: `shown` of `found` servers, in the interface language.
+    static QString serverCountText(int shown, int found);
 
     bool discoveryOpen() const { return m_discoveryOpen; }
     // A reply from the selected server would be acted on now.
@@ -81,6 +86,10 @@ private:
     // after every delivered batch, and before a reply opens a window over the list.
     void serversArrived();
     void placeControls();
+    // The list's model, sorting, filter and count, and what its clicks and keys do.
+    void setUpServerList();
+    void showServerCount();
+    QString toolTipOf(const ServerEntry& entry) const;
 
     // The exchange with the selected server, made anew when another one is selected; nothing
     // without a server or without the port.
@@ -118,4 +127,10 @@ private:
     // list the system's interfaces for each.
     std::map<unsigned, std::vector<InterfaceAddress>> m_interfaceAddresses;
     CListCtrl* m_serverList = nullptr;
+    // Children, over m_servers; the view above shows the proxy.
+    ServerListModel* m_serverModel;
+    ServerListProxy* m_shownServers;
+    QLabel* m_filterLabel = nullptr;
+    QLineEdit* m_filter = nullptr;
+    QLabel* m_serverCount = nullptr;
 };

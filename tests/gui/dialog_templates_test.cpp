@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every template built in every language: its controls, their kinds and Tab order, and texts
-// that fit their controls without overlapping each other.
+// that fit their controls without overlapping each other; the same for the main window as it
+// places its controls itself.
+#include "fake_outside.h"
 #include "language_names.h"
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
@@ -13,11 +15,13 @@
 #include "res/dialog_templates.h"
 #include "res/resource_ids.h"
 #include "text_fit.h"
+#include "ui/main_dlg.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -138,11 +142,10 @@ TEST_P(EveryTemplate, EveryTextFitsItsControl)
     }
 }
 
-TEST_P(EveryTemplate, ControlsStayInsideTheDialogAndApart)
+void expectInsideAndApart(const QWidget& dialog, const std::vector<QWidget*>& controls)
 {
-    const std::vector<QWidget*> controls = controlsOf(m_dialog);
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        EXPECT_TRUE(m_dialog.rect().contains(controls[i]->geometry()))
+        EXPECT_TRUE(dialog.rect().contains(controls[i]->geometry()))
             << describe(controls[i]).toStdString() << " leaves the dialog";
         if (qobject_cast<QGroupBox*>(controls[i]) != nullptr) {
             continue;
@@ -155,6 +158,11 @@ TEST_P(EveryTemplate, ControlsStayInsideTheDialogAndApart)
             }
         }
     }
+}
+
+TEST_P(EveryTemplate, ControlsStayInsideTheDialogAndApart)
+{
+    expectInsideAndApart(m_dialog, controlsOf(m_dialog));
 }
 
 // A caption left in English would show a translation that did not load.
@@ -173,6 +181,49 @@ INSTANTIATE_TEST_SUITE_P(, EveryTemplate,
                          [](const ::testing::TestParamInfo<Param>& info) {
                              return TestNameOf(std::get<0>(info.param)) + "_" +
                                     std::to_string(std::get<1>(info.param));
+                         });
+
+// The main window places its controls at fixed pixels, the filter row sized to its texts.
+class MainWindowInEveryLanguage : public ::testing::TestWithParam<Language>
+{
+protected:
+    MainWindowInEveryLanguage()
+        : m_locale(GetParam(), ChooseWireCodePage("", "", InfoOf(GetParam()).codePage))
+    {
+        m_window.Create();
+    }
+
+    UserLocale m_locale;
+    FakeTransport m_transport;
+    FakeOpener m_opener;
+    CMainDlg m_window{m_transport, m_opener};
+};
+
+TEST_P(MainWindowInEveryLanguage, TextsFitAndControlsStayApart)
+{
+    const std::vector<QWidget*> controls = controlsOf(m_window);
+    ASSERT_EQ(controls.size(), 9u) << "list, five buttons, filter label, field and count";
+    for (const QWidget* control : controls) {
+        EXPECT_LE(TextOverflow(control), 0) << describe(control).toStdString() << " is too long by "
+                                            << TextOverflow(control) << " pixels";
+    }
+    expectInsideAndApart(m_window, controls);
+
+    // The count has room for the largest segments, and the field for a name.
+    const auto* count = m_window.findChild<QLabel*>(QStringLiteral("serverCount"));
+    ASSERT_NE(count, nullptr);
+    const QString widest = CMainDlg::serverCountText(88'888, 88'888);
+    EXPECT_LE(count->fontMetrics().horizontalAdvance(widest), count->contentsRect().width())
+        << widest.toStdString();
+    const auto* field = m_window.findChild<QLineEdit*>(QStringLiteral("filter"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_GE(field->width(),
+              field->fontMetrics().horizontalAdvance(QStringLiteral("NAS-0123456789")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, MainWindowInEveryLanguage, ::testing::ValuesIn(EveryLanguage()),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return TestNameOf(info.param);
                          });
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "user_actions.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
 
@@ -54,9 +56,10 @@ TEST_F(ListControl, RowsStayInInsertionOrderWithTheirCells)
     EXPECT_EQ(m_list->GetItemCount(), 2);
     EXPECT_EQ(m_list->GetItemText(0, 0), QStringLiteral("zeta"));
     EXPECT_EQ(m_list->GetItemText(1, 1), QStringLiteral("192.168.1.11"));
-    EXPECT_EQ(m_list->horizontalHeaderItem(1)->text(), QStringLiteral("IP Address"));
-    EXPECT_TRUE(m_list->item(1, 1)->textAlignment() & Qt::AlignRight);
-    EXPECT_TRUE(m_list->item(1, 0)->textAlignment() & Qt::AlignLeft);
+    const QAbstractItemModel* rows = m_list->model();
+    EXPECT_EQ(rows->headerData(1, Qt::Horizontal).toString(), QStringLiteral("IP Address"));
+    EXPECT_TRUE(rows->index(1, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    EXPECT_TRUE(rows->index(1, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignLeft);
     EXPECT_EQ(m_list->columnWidth(2), 150);
     EXPECT_TRUE(m_list->showGrid());
     EXPECT_EQ(m_list->GetExtendedStyle(), 0x21u);
@@ -67,7 +70,7 @@ TEST_F(ListControl, RowsStayInInsertionOrderWithTheirCells)
     EXPECT_FALSE(m_list->SetItemText(5, 0, QStringLiteral("no such row")));
     m_list->DeleteAllItems();
     EXPECT_EQ(m_list->GetItemCount(), 0);
-    EXPECT_EQ(m_list->columnCount(), 3);
+    EXPECT_EQ(rows->columnCount(), 3);
 }
 
 TEST_F(ListControl, HitTestFindsTheRowUnderAPoint)
@@ -104,6 +107,14 @@ TEST_F(ListControl, OneRowAtATimeAndWholeRowsSelected)
     const auto selected = m_list->selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected[0].row(), 1);
+}
+
+TEST_F(ListControl, CtrlCCopiesTheSelectedRowAsTabSeparatedCells)
+{
+    m_list->selectRow(1);
+    QTest::keyClick(m_list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("alpha\t192.168.1.11\tWORKGROUP\n"));
 }
 
 TEST_F(ListControl, AssistiveTechnologySeesRowsAndCells)

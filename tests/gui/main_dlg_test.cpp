@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The main window on the offscreen platform, with a fake transport: discovery, selection,
-// buttons, keyboard, web page and About.
+// The main window on the offscreen platform, with a fake transport: discovery, selection by
+// mouse and keyboard, sorting, the filter, buttons, web page and About.
 #include "fake_outside.h"
 #include "platform/list_ctrl.h"
 #include "res/resource_ids.h"
@@ -13,8 +13,12 @@
 #include "user_actions.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -68,6 +72,7 @@ protected:
         return list->visualRect(list->model()->index(row, 0)).center();
     }
     QPoint besideRows() const { return QPoint(5, list->viewport()->height() - 5); }
+    QLineEdit* filter() const { return window.findChild<QLineEdit*>(QStringLiteral("filter")); }
     void click(QPoint at) { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at); }
     bool enabled(int id) const { return window.IsDlgItemEnabled(id); }
     int selectedRow() const
@@ -116,24 +121,12 @@ TEST_F(MainWindow, ClickSelectsAndEnablesBesideRowsDisablesKeepingSelection)
     EXPECT_TRUE(enabled(IDC_CONFIGURE));
     EXPECT_TRUE(enabled(IDC_DETAILS));
 
+    // No row is highlighted or acted on; the server stays selected, so a reply it was asked
+    // for still counts.
     click(besideRows());
     EXPECT_EQ(selectedRow(), 1);
+    EXPECT_FALSE(list->selectionModel()->hasSelection());
     EXPECT_FALSE(enabled(IDC_CONFIGURE));
-    EXPECT_FALSE(enabled(IDC_DETAILS));
-}
-
-TEST_F(MainWindow, ArrowKeysChangeNeitherSelectionNorButtons)
-{
-    addThree();
-    click(rowCenter(0));
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Down);
-    QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(selectedRow(), 0);
-    EXPECT_TRUE(enabled(IDC_CONFIGURE));
-
-    click(besideRows());
-    QTest::keyClick(list, Qt::Key_Up);
     EXPECT_FALSE(enabled(IDC_DETAILS));
 }
 
@@ -186,8 +179,11 @@ TEST_P(ServerReachability, TooltipAndDoubleClick)
     transport.interfaces[3] = {{"enp3s0", 0xC0A80714, 24}, {"enp3s0", 0x0A000001, 8}};
     transport.deliver(c.server, discoveryReply(1, "NAS", "W"), c.server == 0x0A460101 ? 9 : 3);
     ASSERT_EQ(list->GetItemCount(), 1);
-    EXPECT_EQ(list->item(0, 0)->toolTip().toStdString(), c.tooltip);
-    EXPECT_EQ(list->item(0, 2)->toolTip(), list->item(0, 0)->toolTip()) << "the whole row";
+    const QString tip = list->model()->index(0, 0).data(Qt::ToolTipRole).toString();
+    EXPECT_EQ(tip.toStdString(), c.tooltip);
+    EXPECT_EQ(list->model()->index(0, 2).data(Qt::ToolTipRole).toString(), tip) << "the whole row";
+    EXPECT_EQ(list->model()->index(0, 1).data(Qt::AccessibleDescriptionRole).toString(), tip)
+        << "read out too";
     click(rowCenter(0));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCenter(0));
     EXPECT_EQ(opener.opened.join(',').toStdString(), c.opened);
@@ -246,21 +242,27 @@ TEST_F(MainWindow, RefreshEmptiesDisablesAndListsAgainWithFreshEntries)
     EXPECT_EQ(window.servers().at(0)->pendingRequest, 0);
 }
 
-TEST_F(MainWindow, TabVisitsExitHelpRefreshDetailsConfigureList)
+TEST_F(MainWindow, TabVisitsExitHelpRefreshDetailsConfigureFilterList)
 {
     addThree();
     click(rowCenter(0));
     QWidget* exitButton = window.GetDlgItem(IDOK);
     exitButton->setFocus();
-    const int expected[] = {IDC_HELP_BUTTON, IDC_REFRESH,     IDC_DETAILS,
-                            IDC_CONFIGURE,   IDC_SERVER_LIST, IDOK};
-    for (int id : expected) {
+    const std::vector<QWidget*> expected = {window.GetDlgItem(IDC_HELP_BUTTON),
+                                            window.GetDlgItem(IDC_REFRESH),
+                                            window.GetDlgItem(IDC_DETAILS),
+                                            window.GetDlgItem(IDC_CONFIGURE),
+                                            filter(),
+                                            list,
+                                            exitButton};
+    for (std::size_t step = 0; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), window.GetDlgItem(id)) << id;
+        EXPECT_EQ(QApplication::focusWidget(), expected[step]) << "step " << step;
     }
 }
 
-TEST_F(MainWindow, EnterOnTheListClosesTheProgram)
+// With a row current Enter is Configure; without one it is the window's default button.
+TEST_F(MainWindow, EnterOnTheListWithNoRowCurrentClosesTheProgram)
 {
     addThree();
     list->setFocus();
@@ -287,6 +289,192 @@ void whenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> act
         }
     });
     poll->start(10);
+}
+
+// What the user does to the list before asking for a server; the server asked for is the one
+// its highlighted row shows, however that row became current.
+struct Step
+{
+    enum Kind { ClickRow, CtrlClickRow, Key, Type, Filter, SortBy, TabIntoList } kind;
+    int value = 0; // a row, a key or a column
+    const char* text = "";
+};
+
+struct KeyCase
+{
+    const char* name;
+    std::vector<Step> steps;
+    std::uint8_t server; // the mac's last byte of the server acted on; 0 for none
+    bool enter = false;  // the login by Enter on the row instead of Configure
+};
+
+class ListSelection : public MainWindow, public ::testing::WithParamInterface<KeyCase>
+{
+protected:
+    void SetUp() override
+    {
+        MainWindow::SetUp();
+        // The addresses sort differently as numbers than as texts.
+        transport.deliver(0x0A46010A, discoveryReply(1, "NAS-01", "OFFICE"));
+        transport.deliver(0x0A460109, discoveryReply(2, "NAS-02", "LAB"));
+        transport.deliver(0x0A460164, discoveryReply(3, "GW-03", "EDGE"));
+    }
+
+    void run(const Step& step)
+    {
+        QHeaderView* headings = list->horizontalHeader();
+        switch (step.kind) {
+        case Step::ClickRow:
+            click(rowCenter(step.value));
+            break;
+        case Step::CtrlClickRow:
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              rowCenter(step.value));
+            break;
+        case Step::Key:
+            QTest::keyClick(list, Qt::Key(step.value));
+            break;
+        case Step::Type:
+            QTest::keyClicks(list, QString::fromLatin1(step.text));
+            break;
+        case Step::Filter:
+            QTest::keyClicks(filter(), QString::fromLatin1(step.text));
+            break;
+        case Step::SortBy:
+            QTest::mouseClick(
+                headings->viewport(), Qt::LeftButton, {},
+                QPoint(headings->sectionViewportPosition(step.value) + 5, headings->height() / 2));
+            break;
+        case Step::TabIntoList:
+            filter()->setFocus();
+            QTest::keyClick(filter(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), list);
+            break;
+        }
+    }
+};
+
+Bytes sentMac(const Bytes& datagram)
+{
+    return Bytes(datagram.begin(), datagram.begin() + 6);
+}
+
+TEST_P(ListSelection, ButtonsActOnTheHighlightedRow)
+{
+    const KeyCase& c = GetParam();
+    for (const Step& step : c.steps)
+        ASSERT_NO_FATAL_FAILURE(run(step));
+
+    if (c.server == 0) {
+        EXPECT_FALSE(enabled(IDC_CONFIGURE));
+        EXPECT_FALSE(enabled(IDC_DETAILS));
+        EXPECT_FALSE(list->selectionModel()->hasSelection());
+        EXPECT_EQ(window.FindSelectedServer(), nullptr);
+        return;
+    }
+    EXPECT_TRUE(enabled(IDC_CONFIGURE));
+    ASSERT_TRUE(enabled(IDC_DETAILS));
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].row(), list->currentIndex().row()) << "the highlight is the current row";
+    Bytes mac = fromHex("0090A9000000");
+    mac[5] = c.server;
+    EXPECT_EQ(rows[0].data().toString(),
+              QStringList({"NAS-01", "NAS-02", "GW-03"}).at(c.server - 1));
+
+    transport.sent.clear();
+    QTest::mouseClick(window.GetDlgItem(IDC_DETAILS), Qt::LeftButton);
+    ASSERT_EQ(transport.sent.size(), 1u);
+    EXPECT_EQ(sentMac(transport.sent[0]), mac) << "details";
+
+    int loginDialog = 0;
+    whenShown([] { return QApplication::activeModalWidget(); },
+              [&](QWidget* dialog) {
+                  auto* login = static_cast<CDialog*>(dialog);
+                  loginDialog = login->templateNumber();
+                  QTest::mouseClick(login->GetDlgItem(IDOK), Qt::LeftButton);
+              });
+    if (c.enter)
+        QTest::keyClick(list, Qt::Key_Return);
+    else
+        QTest::mouseClick(window.GetDlgItem(IDC_CONFIGURE), Qt::LeftButton);
+    EXPECT_EQ(loginDialog, IDD_LOGIN);
+    ASSERT_EQ(transport.sent.size(), 2u);
+    EXPECT_EQ(transport.sent[1][10], MSG_LOGIN);
+    EXPECT_EQ(sentMac(transport.sent[1]), mac) << "login";
+    EXPECT_TRUE(window.isVisible()) << "Enter on a row is not the Exit button";
+}
+
+using S = Step;
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, ListSelection,
+    ::testing::Values(
+        KeyCase{"clickThenDown", {{S::ClickRow, 0}, {S::Key, Qt::Key_Down}}, 2},
+        KeyCase{"downStopsAtTheLastRow",
+                {{S::ClickRow, 1}, {S::Key, Qt::Key_Down}, {S::Key, Qt::Key_Down}},
+                3},
+        KeyCase{"enterOnTheRowLogsIn", {{S::ClickRow, 0}, {S::Key, Qt::Key_Down}}, 2, true},
+        KeyCase{"home", {{S::ClickRow, 2}, {S::Key, Qt::Key_Home}}, 1},
+        KeyCase{"end", {{S::ClickRow, 0}, {S::Key, Qt::Key_End}}, 3},
+        KeyCase{"pageDown", {{S::ClickRow, 0}, {S::Key, Qt::Key_PageDown}}, 3},
+        KeyCase{"pageUp", {{S::ClickRow, 2}, {S::Key, Qt::Key_PageUp}}, 1},
+        KeyCase{"typeAhead", {{S::ClickRow, 2}, {S::Type, 0, "nas-02"}}, 2},
+        KeyCase{"tabAloneSelectsNothing", {{S::TabIntoList}}, 0},
+        KeyCase{"tabThenDownWithoutMouse",
+                {{S::TabIntoList}, {S::Key, Qt::Key_Down}, {S::Key, Qt::Key_Down}},
+                2},
+        KeyCase{"tabThenTypeAhead", {{S::TabIntoList}, {S::Type, 0, "gw"}}, 3, true},
+        KeyCase{"ctrlClickKeepsTheRow", {{S::ClickRow, 1}, {S::CtrlClickRow, 1}}, 2},
+        KeyCase{"sortedByAddressThenDown",
+                {{S::SortBy, 1}, {S::ClickRow, 0}, {S::Key, Qt::Key_Down}},
+                1},
+        KeyCase{"sortingKeepsTheSelectedServer", {{S::ClickRow, 1}, {S::SortBy, 0}}, 2},
+        KeyCase{
+            "secondClickSortsDescending", {{S::SortBy, 0}, {S::SortBy, 0}, {S::ClickRow, 0}}, 2},
+        KeyCase{"filterThenClick", {{S::Filter, 0, "lab"}, {S::ClickRow, 0}}, 2},
+        KeyCase{"filterByMac", {{S::Filter, 0, "00-90-a9-00-00-03"}, {S::ClickRow, 0}}, 3},
+        KeyCase{"filterKeepsTheSelectedServer", {{S::ClickRow, 1}, {S::Filter, 0, "nas"}}, 2},
+        KeyCase{"filterHidesTheSelectedServer", {{S::ClickRow, 0}, {S::Filter, 0, "gw"}}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindow, CtrlCCopiesTheSelectedRowWithItsMac)
+{
+    addThree();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "before") << "no row, nothing copied";
+
+    click(rowCenter(1));
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "NAS-02\t10.70.1.2\tLAB\t00-90-A9-00-00-02\n");
+}
+
+TEST_F(MainWindow, CtrlFFocusesTheFilterAndTheCountFollowsIt)
+{
+    const auto* count = window.findChild<QLabel*>(QStringLiteral("serverCount"));
+    ASSERT_NE(count, nullptr);
+    addThree();
+    EXPECT_EQ(count->text(), "3 of 3 servers");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), filter());
+    QTest::keyClicks(filter(), "nas");
+    EXPECT_EQ(count->text(), "2 of 3 servers");
+    EXPECT_EQ(list->GetItemCount(), 2);
+    QTest::keyClick(filter(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), list) << "Enter goes on to the rows";
+    EXPECT_TRUE(window.isVisible());
+
+    // New servers meet the same filter.
+    transport.deliver(0x0A460104, discoveryReply(4, "NAS-04", "W"));
+    transport.deliver(0x0A460105, discoveryReply(5, "GW-05", "W"));
+    EXPECT_EQ(count->text(), "3 of 5 servers");
+    EXPECT_EQ(list->GetItemText(2, 0), "NAS-04");
+
+    QTest::mouseClick(window.GetDlgItem(IDC_REFRESH), Qt::LeftButton);
+    EXPECT_EQ(count->text(), "0 of 0 servers");
 }
 
 TEST_F(MainWindow, AboutOpensFromTheContextMenu)
