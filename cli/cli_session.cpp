@@ -248,7 +248,7 @@ void CliSession::endDiscovery()
                            .arg(DiscoverTable(candidates).trimmed()));
         return;
     }
-    m_servers.SelectServerByRow(rows.front());
+    m_servers.SelectServer(m_servers.at(rows.front()));
     m_exchange = std::make_unique<Exchange>(*m_servers.FindSelectedServer(), m_sink, m_times);
     if (m_request.command == CliCommand::Details) {
         onEvent(m_exchange->details(now()));

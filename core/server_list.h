@@ -27,8 +27,6 @@ public:
     // Marks `entry`, one of this list's, as the selected server; nullptr selects none. The
     // entry is the key: however a front end orders or hides its rows, the choice stays put.
     void SelectServer(ServerEntry* entry);
-    // The entry at `row`; a row past the end selects none.
-    void SelectServerByRow(int row) { SelectServer(row >= 0 && row < size() ? at(row) : nullptr); }
     void ClearServers();
 
     int size() const { return static_cast<int>(m_servers.size()); }
