@@ -72,6 +72,20 @@ constexpr std::uint16_t MSG_SET_CONFIG = 4;
 constexpr std::uint16_t MSG_GET_INFO = 5;
 constexpr std::uint16_t MSG_LOGOUT = 10;
 
+// The discovery request as every program of this kind sends it: the header alone, zero but for
+// its type. Heard from another computer, it is that program asking, never a server answering.
+inline bool IsDiscoveryRequest(const std::uint8_t* datagram, int length)
+{
+    if (length != kHeaderSize)
+        return false;
+    for (int i = 0; i < kHeaderSize; ++i) {
+        const std::uint8_t expected = i == offsetof(MessageHeader, type) ? MSG_DISCOVER : 0;
+        if (datagram[i] != expected)
+            return false;
+    }
+    return true;
+}
+
 // Tags. 13, 14 and 15 are unused.
 constexpr std::uint8_t TAG_NAME = 1;
 constexpr std::uint8_t TAG_VERSION = 2;

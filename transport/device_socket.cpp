@@ -136,6 +136,9 @@ void CDeviceSocket::OnReceive(int)
         return;
     if (received < kHeaderSize)
         return;
+    // Another computer's wizard or harrier-cli looking for servers on the same segment.
+    if (IsDiscoveryRequest(buffer, received))
+        return;
     if (m_batch == nullptr)
         m_batch = std::make_unique<ReceivedBatch>();
     m_batch->append(buffer, received, ntohl(sender), interfaceIndex);

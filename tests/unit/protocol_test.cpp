@@ -113,6 +113,28 @@ TEST_P(RequestBytes, MatchesWire)
 INSTANTIATE_TEST_SUITE_P(Wire, RequestBytes, ::testing::ValuesIn(kRequests),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Only the exact discovery request is one: a server's answer has its mac and its entries.
+TEST(DiscoveryRequest, IsTheBareZeroHeaderOfTypeOne)
+{
+    const Bytes request = fromHex("000000000000 0000 0000 0100 0000 0000");
+    EXPECT_TRUE(IsDiscoveryRequest(request.data(), int(request.size())));
+    const struct
+    {
+        const char* name;
+        const char* hex;
+    } others[] = {
+        {"answer", "024B53000001 0000 0000 0100 0000 0000 0104 4E415331 0902 5747"},
+        {"answerWithoutEntries", "024B53000001 0000 0000 0100 0000 0000"},
+        {"anotherType", "000000000000 0000 0000 0500 0000 0000"},
+        {"marked", "000000000000 436C 0000 0100 0000 0000"},
+        {"cut", "000000000000 0000 0000 0100 0000 00"},
+    };
+    for (const auto& other : others) {
+        const Bytes bytes = fromHex(other.hex);
+        EXPECT_FALSE(IsDiscoveryRequest(bytes.data(), int(bytes.size()))) << other.name;
+    }
+}
+
 TEST(RequestBuilder, LongTextFieldIsCutAt127BytesPlusZero)
 {
     RequestBuilder b = cleared(MSG_SET_CONFIG);

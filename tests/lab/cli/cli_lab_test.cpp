@@ -115,6 +115,27 @@ TEST(CliLab, DiscoverOnASegmentWithoutServersExitsWith3)
     EXPECT_EQ(lengths, expected);
 }
 
+// Another computer's discovery on the segment, heard while harrier-cli listens, is that program
+// asking: no server.
+TEST(CliLab, AnotherProgramsDiscoveryIsNoServer)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    LabSegment lab({{"cli"}, {"ear"}});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    CliRun cli(lab, "cli", {"discover", "--wait", "2"});
+    // Asked again and again while harrier-cli listens, whenever it has bound its port.
+    for (int i = 0; i < 5 && cli.running(); ++i) {
+        QThread::msleep(250);
+        LabProcess other(
+            lab, "ear", LAB_PEER_PATH,
+            {"send", "--to", "255.255.255.255", "--hex", "00000000000000000000010000000000"});
+        other.finish(kCliWaitMs);
+    }
+    const CliResult r = cli.finish();
+    EXPECT_EQ(r.exitCode, 3) << r;
+    EXPECT_EQ(r.err, "harrier-cli: no server answered\n") << r;
+}
+
 // More replies at once than one read of the socket takes (256): they are handed on in several
 // batches, and every server is listed once.
 TEST(CliLab, DiscoverListsEveryServerOfABurstLargerThanOneRead)
