@@ -159,8 +159,9 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export LANGUAGE=en LC_ALL=C.UTF-8 LANG=C.UTF-8
 status=0
 read_desktop --wait-for-desktop || status=$?
-if [ "$status" = "$SKIPPED" ]; then
-    skip "the AT-SPI registry did not answer: $(cat "$work/launcher.log")"
+# The AT-SPI library aborts the reader when it finds no accessibility bus at all.
+if [ "$status" = "$SKIPPED" ] || [ "$status" -gt 128 ]; then
+    skip "the AT-SPI registry did not answer (status $status): $(cat "$work/launcher.log")"
 fi
 [ "$status" = 0 ] || fail "the reader could not start"
 
@@ -178,7 +179,7 @@ started+=("$wizard")
 status=0
 read_desktop --pid "$wizard" || status=$?
 
-kill -0 "$wizard" 2>/dev/null || fail "the wizard ended while it was read: $(cat "$work/harrier.log")"
+any_alive "$wizard" || fail "the wizard ended while it was read: $(cat "$work/harrier.log")"
 # Whatever the demo does, it holds no network socket.
 inet_sockets=$(
     awk '$1 ~ /:$/ {print $10}' /proc/"$wizard"/net/{udp,udp6,tcp,tcp6,raw,raw6} 2>/dev/null || true
