@@ -43,10 +43,11 @@ KEY_NAMES = {KEY_TAB: "Tab", KEY_UP: "Up", KEY_DOWN: "Down"}
 # Each step moves the current row by this much.
 KEY_STEPS = [(KEY_DOWN, +1), (KEY_DOWN, +1), (KEY_UP, -1)]
 
-# Bounds in seconds; the window itself answers within milliseconds.
+# Bounds in seconds; the window answers within milliseconds, a sanitizer build on a busy machine
+# within seconds.
 DESKTOP_WAIT = 10
-APPLICATION_WAIT = 20
-CHANGE_WAIT = 5
+APPLICATION_WAIT = 30
+CHANGE_WAIT = 8
 # Tab visits the filter field and five buttons at most before the list.
 MAX_TABS = 8
 # Events taken in one go before the next look.
