@@ -20,6 +20,7 @@ packages=(
     fonts-liberation
     librsvg2-bin desktop-file-utils appstream lintian dpkg-dev reuse
     ansible-core openssh-server python3-venv pylint python3-pycodestyle yamllint python3-voluptuous
+    weston qt6-wayland ufw firewalld rpm rpmlint
 )
 
 missing=()
@@ -39,5 +40,13 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
+# The firewalls and sshd are for the lab, which starts its own copies inside its namespaces:
+# their packages must not start them (or touch this machine's firewall) on installation.
+policy=/usr/sbin/policy-rc.d
+if [ ! -e "$policy" ]; then
+    printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" > /dev/null
+    $sudo chmod 755 "$policy"
+    trap '$sudo rm -f "$policy"' EXIT
+fi
 $sudo apt-get update -q
 $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
