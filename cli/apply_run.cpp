@@ -42,17 +42,8 @@ std::uint64_t macKey(const std::uint8_t* mac)
 ApplyRun::ApplyRun(DeviceTransport& transport, const CliRequest& request,
                    const std::vector<ApplyEntry>& entries, const std::vector<CliSecrets>& secrets,
                    const WireCodePage& codePage, ExchangeTimes times, RestartQuestion askRestart)
-    : m_transport(transport), m_request(request), m_codePage(codePage), m_times(std::move(times)),
-      m_askRestart(std::move(askRestart)),
-      m_sink(transport,
-             [this](const Outgoing& outgoing) {
-                 if (outgoing.copy > 1)
-                     verbose(QStringLiteral("-> request #%1 (again %2/%3)")
-                                 .arg(outgoing.sequence)
-                                 .arg(outgoing.copy)
-                                 .arg(outgoing.copies));
-             }),
-      m_discovery(m_sink, request.waitMs, [this] { endDiscovery(); })
+    : NetworkRun(transport, request, codePage, std::move(times)),
+      m_askRestart(std::move(askRestart))
 {
     m_sessions.resize(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -63,26 +54,13 @@ ApplyRun::ApplyRun(DeviceTransport& transport, const CliRequest& request,
 
 ApplyRun::~ApplyRun() = default;
 
-void ApplyRun::start()
+void ApplyRun::sent(const Outgoing& outgoing)
 {
-    if (!m_transport.Open(this)) {
-        print(stderr, QStringLiteral("harrier-cli: %1\n").arg(EnglishText(IDS_PORT_UNUSABLE)));
-        m_done = true;
-        QCoreApplication::exit(kPortUnusable);
-        return;
-    }
-    m_discovery.start();
-}
-
-bool ApplyRun::event(QEvent* event)
-{
-    return m_replies.receive(event) || QObject::event(event);
-}
-
-void ApplyRun::verbose(const QString& line) const
-{
-    if (m_request.verbose)
-        print(stderr, QStringLiteral("harrier-cli: %1\n").arg(line));
+    if (outgoing.copy > 1)
+        verbose(QStringLiteral("-> request #%1 (again %2/%3)")
+                    .arg(outgoing.sequence)
+                    .arg(outgoing.copy)
+                    .arg(outgoing.copies));
 }
 
 void ApplyRun::onDatagram(const ReceivedDatagram& datagram)
@@ -91,12 +69,6 @@ void ApplyRun::onDatagram(const ReceivedDatagram& datagram)
         return;
     MessageHeader header;
     std::memcpy(&header, datagram.data, sizeof header);
-    if (m_discovery.open()) {
-        if (header.type == MSG_DISCOVER)
-            addServer(datagram);
-        return;
-    }
-    // Discovery replies too: a restarting server answers one when it is back.
     const auto session = m_byMac.find(macKey(header.mac));
     if (session == m_byMac.end())
         return;
@@ -105,13 +77,8 @@ void ApplyRun::onDatagram(const ReceivedDatagram& datagram)
         onEvent(s, s.exchange->onDatagram(datagram, now()));
 }
 
-void ApplyRun::addServer(const ReceivedDatagram& reply)
+void ApplyRun::listed(ServerEntry&, const ReceivedDatagram& reply)
 {
-    ServerEntry* entry = m_servers.AddServer(reply.source, reply.data);
-    m_discovery.answered(entry != nullptr);
-    if (!entry)
-        return;
-    entry->interfaceIndex = reply.interfaceIndex;
     m_names.push_back(m_codePage.Decode(ReadDiscoveryReply(reply.data).name));
 }
 

@@ -9,16 +9,10 @@
 
 #include "cli/apply_compare.h"
 #include "cli/apply_document.h"
-#include "cli/cli_discovery.h"
-#include "cli/cli_request.h"
-#include "cli/server_match.h"
+#include "cli/network_run.h"
 #include "cli/settings_edit.h"
 #include "core/exchange.h"
-#include "core/server_list.h"
-#include "transport/reply_queue.h"
-#include "transport/transport_sink.h"
 
-#include <QObject>
 #include <QTimer>
 
 #include <deque>
@@ -27,10 +21,7 @@
 #include <memory>
 #include <vector>
 
-class DeviceTransport;
-class WireCodePage;
-
-class ApplyRun : public QObject
+class ApplyRun : public NetworkRun
 {
 public:
     // Asks whether one server restarts after a change that needs it.
@@ -41,13 +32,6 @@ public:
              const std::vector<ApplyEntry>& entries, const std::vector<CliSecrets>& secrets,
              const WireCodePage& codePage, ExchangeTimes times, RestartQuestion askRestart);
     ~ApplyRun() override;
-
-    // Opens the transport and starts the discovery; the exit code arrives through
-    // QCoreApplication::exit.
-    void start();
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
     enum class Result { Pending, Unchanged, Changed, Failed };
@@ -66,9 +50,10 @@ private:
         int exitCode = 0;
     };
 
-    void onDatagram(const ReceivedDatagram& datagram);
-    void addServer(const ReceivedDatagram& reply);
-    void endDiscovery();
+    void listed(ServerEntry& server, const ReceivedDatagram& reply) override;
+    void endDiscovery() override;
+    void onDatagram(const ReceivedDatagram& datagram) override;
+    void sent(const Outgoing& outgoing) override;
     void launchWaiting();
     void begin(Session& session);
     void onEvent(Session& session, ExchangeEvent event);
@@ -76,23 +61,9 @@ private:
     void end(Session& session, Result result, int exitCode = 0, const QString& error = {});
     void report(const Session& session);
     void finishRun();
-    void verbose(const QString& line) const;
 
-    DeviceTransport& m_transport;
-    const CliRequest& m_request;
-    const WireCodePage& m_codePage;
-    ExchangeTimes m_times;
     RestartQuestion m_askRestart;
-
-    TransportSink m_sink;
-    ReplyQueue m_replies{*this, [this](const ReceivedDatagram& datagram) {
-                             if (!m_done)
-                                 onDatagram(datagram);
-                         }};
-    CliDiscovery m_discovery;
-    ServerList m_servers;
     std::vector<QString> m_names; // row by row as m_servers
-    bool m_done = false;
 
     std::vector<Session> m_sessions; // in document order
     std::map<std::uint64_t, Session*> m_byMac;

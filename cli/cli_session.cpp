@@ -72,24 +72,13 @@ QString settingsOutput(const AnySettings& settings, bool json, const WireCodePag
 CliSession::CliSession(DeviceTransport& transport, const CliRequest& request,
                        const CliSecrets& secrets, const WireCodePage& codePage, ExchangeTimes times,
                        RestartQuestion askRestart)
-    : m_transport(transport), m_request(request), m_secrets(secrets), m_codePage(codePage),
-      m_times(std::move(times)), m_askRestart(std::move(askRestart)),
-      m_sink(transport, [this](const Outgoing& outgoing) { showSent(outgoing); }),
-      m_discovery(m_sink, request.waitMs, [this] { endDiscovery(); })
+    : NetworkRun(transport, request, codePage, std::move(times)), m_secrets(secrets),
+      m_askRestart(std::move(askRestart))
 {
     m_exchangeWake.setSingleShot(true);
     m_exchangeWake.setTimerType(Qt::PreciseTimer);
     connect(&m_exchangeWake, &QTimer::timeout, this,
             [this] { onEvent(m_exchange->onTime(now())); });
-}
-
-void CliSession::start()
-{
-    if (!m_transport.Open(this)) {
-        finish(kPortUnusable, EnglishText(IDS_PORT_UNUSABLE));
-        return;
-    }
-    m_discovery.start();
 }
 
 void CliSession::finish(int code, const QString& error)
@@ -106,12 +95,6 @@ void CliSession::finish(int code, const QString& error)
     QCoreApplication::exit(code);
 }
 
-void CliSession::verbose(const QString& line) const
-{
-    if (m_request.verbose)
-        print(stderr, QStringLiteral("harrier-cli: %1\n").arg(line));
-}
-
 QString CliSession::interfaceName(unsigned interfaceIndex)
 {
     auto known = m_interfaceNames.find(interfaceIndex);
@@ -125,7 +108,7 @@ QString CliSession::interfaceName(unsigned interfaceIndex)
     return known->second;
 }
 
-void CliSession::showSent(const Outgoing& outgoing)
+void CliSession::sent(const Outgoing& outgoing)
 {
     QStringList notes;
     QString line;
@@ -155,25 +138,10 @@ void CliSession::showSent(const Outgoing& outgoing)
     verbose(line);
 }
 
-bool CliSession::event(QEvent* event)
-{
-    return m_replies.receive(event) || QObject::event(event);
-}
-
 void CliSession::onDatagram(const ReceivedDatagram& datagram)
 {
-    if (m_discovery.open()) {
-        MessageHeader header;
-        if (datagram.length >= kHeaderSize) {
-            std::memcpy(&header, datagram.data, sizeof header);
-            if (header.type == MSG_DISCOVER)
-                addServer(datagram);
-        }
-        return;
-    }
     if (!m_exchange)
         return;
-    // Every datagram, discovery replies too: a restarting server answers one when it is back.
     const int asked = m_lastSequence;
     const ExchangeEvent event = m_exchange->onDatagram(datagram, now());
     if (event != ExchangeEvent::Dropped) {
@@ -191,18 +159,12 @@ void CliSession::onDatagram(const ReceivedDatagram& datagram)
     onEvent(event);
 }
 
-void CliSession::addServer(const ReceivedDatagram& reply)
+void CliSession::listed(ServerEntry& server, const ReceivedDatagram& reply)
 {
-    ServerEntry* entry = m_servers.AddServer(reply.source, reply.data);
-    m_discovery.answered(entry != nullptr);
-    // The same server heard on a second interface, or answering a later copy, is listed once.
-    if (!entry)
-        return;
-    entry->interfaceIndex = reply.interfaceIndex;
     const DiscoveryTexts texts = ReadDiscoveryReply(reply.data);
     FoundServer found;
     found.address = reply.source;
-    std::memcpy(found.mac.data(), entry->mac, found.mac.size());
+    std::memcpy(found.mac.data(), server.mac, found.mac.size());
     found.name = m_codePage.Decode(texts.name);
     found.workgroup = m_codePage.Decode(texts.workgroup);
     found.interfaceName = interfaceName(reply.interfaceIndex);
