@@ -6,13 +6,14 @@
 
 # Builds the Debian packages of a release tree, unpacks them into a fresh root, starts the
 # installed programs there and runs lintian and the desktop validators on what was installed.
-#   package_test.sh BUILD_DIR HELP_FOLDER_PROBE VERSION
+#   package_test.sh BUILD_DIR HELP_FOLDER_PROBE VERSION RELEASE_DATE
 set -euo pipefail
 
 build=$1
 probe=$2
 version=$3
-app_id=org.kestrel.harrier
+release_date=$4
+source "$(dirname "$0")/package_common.sh"
 
 work=$(mktemp -d /tmp/harrier-package.XXXXXX)
 demo_pid=
@@ -25,17 +26,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-step() { echo "== $* ($((SECONDS))s)"; }
-
 step "Packages"
-if ! cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log" >&2
-    fail "cpack could not build the packages"
-fi
+make_packages "$build" DEB "$work/out"
 arch=$(dpkg --print-architecture)
 main_deb=$work/out/harrier_${version}_${arch}.deb
 sim_deb=$work/out/harrier-sim_${version}_${arch}.deb
@@ -54,6 +46,9 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6netw
     depends_on "$main_deb" "$library" || fail "harrier does not depend on $library"
 done
 depends_on "$sim_deb" libqt6core6 || fail "harrier-sim does not depend on libqt6core6"
+# Without Qt's Wayland plugin the wizard runs on a Wayland desktop only through XWayland.
+dpkg-deb -f "$main_deb" Recommends | tr ',' '\n' | awk '{print $1}' | grep -qxF qt6-wayland ||
+    fail "harrier does not recommend qt6-wayland: $(dpkg-deb -f "$main_deb" Recommends)"
 for library in libqt6gui6 libqt6widgets6; do
     if depends_on "$sim_deb" "$library"; then
         fail "harrier-sim depends on $library"
@@ -64,31 +59,10 @@ step "Unpacked into a fresh root"
 root=$work/root
 dpkg -x "$main_deb" "$root"
 dpkg -x "$sim_deb" "$root"
-expected=(
-    usr/bin/harrier
-    usr/share/applications/$app_id.desktop
-    usr/share/metainfo/$app_id.metainfo.xml
-    usr/share/icons/hicolor/scalable/apps/$app_id.svg
-    usr/share/man/man1/harrier.1.gz
-    usr/share/doc/harrier/copyright
-    usr/share/doc/harrier/changelog.gz
-    usr/share/harrier/help/eng_harrier.html
-    usr/bin/harrier-sim
-    usr/share/man/man1/harrier-sim.1.gz
-    usr/share/doc/harrier-sim/copyright
-    usr/share/doc/harrier-sim/changelog.gz
-    usr/lib/firewalld/services/harrier.xml
-    etc/ufw/applications.d/harrier
-)
-for size in 32 48 128 256; do
-    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
-done
-for file in "${expected[@]}"; do
-    [ -f "$root/$file" ] || fail "the packages do not install /$file"
-done
-if dpkg-deb -c "$sim_deb" | grep -Eq '\./usr/(bin/harrier$|share/harrier/)'; then
-    fail "harrier-sim carries the wizard's files"
-fi
+# Each file in its own package, and none of the wizard's in the simulator's.
+dpkg-deb -c "$main_deb" | awk '{print $6}' | sed 's|^\./||' >"$work/harrier.files"
+dpkg-deb -c "$sim_deb" | awk '{print $6}' | sed 's|^\./||' >"$work/harrier-sim.files"
+check_package_files "$work/harrier.files" "$work/harrier-sim.files"
 # A picture whose size differs from its folder's name is passed over by the desktop.
 for size in 32 48 128 256; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
@@ -96,6 +70,17 @@ for size in 32 48 128 256; do
     [ "$actual" = "${size}x${size}" ] || fail "the ${size} pixel icon is $actual"
 done
 echo "help pages: $(find "$root/usr/share/harrier/help" -name '*_harrier.html' | wc -l)"
+
+step "Release date"
+# The manual pages and the Debian changelog's newest entry carry the release's date.
+for page in harrier harrier-cli harrier-sim; do
+    th=$(zcat "$root/usr/share/man/man1/$page.1.gz" | grep -m1 '^\.TH ')
+    date=$(awk -F'"' '{print $2}' <<<"$th")
+    [ "$date" = "$release_date" ] || fail "$page.1 is dated '$date', the release $release_date: $th"
+done
+entry=$(zcat "$root/usr/share/doc/harrier/changelog.gz" | sed -n 's/^ -- .*>  //p' | head -1)
+[ "$(date -u -d "$entry" +%F)" = "$release_date" ] ||
+    fail "the changelog's newest entry is of $entry, the release of $release_date"
 
 step "Firewall definitions"
 # Both firewalls know the port by the name "harrier": the servers' broadcast replies match no

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Kestrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the RPM packages of a release tree with Debian's rpm tools and checks them as rpm and
+# rpmlint read them: dependencies by Fedora's names, the files of each package, the ufw profile
+# as a configuration file that upgrades keep, the licence.
+#   rpm_package_test.sh BUILD_DIR VERSION RPMLINT_CONFIG
+set -euo pipefail
+
+build=$1
+version=$2
+rpmlint_config=$3
+source "$(dirname "$0")/package_common.sh"
+
+work=$(mktemp -d /tmp/harrier-rpm.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+step "Packages"
+make_packages "$build" RPM "$work/out"
+arch=$(uname -m)
+rpm_of() { echo "$work/out/$1-$version-1.$arch.rpm"; }
+main_rpm=$(rpm_of harrier)
+sim_rpm=$(rpm_of harrier-sim)
+for rpm_file in "$main_rpm" "$sim_rpm"; do
+    [ -f "$rpm_file" ] || fail "no package $(basename "$rpm_file"); cpack made: $(ls "$work/out")"
+    echo "$(basename "$rpm_file"): $(stat -c %s "$rpm_file") bytes"
+    license=$(rpm -qp --qf '%{LICENSE}' "$rpm_file")
+    [ "$license" = GPL-3.0-or-later ] || fail "$(basename "$rpm_file") is under '$license'"
+done
+
+step "Dependencies"
+# Qt's packages by Fedora's names; the libraries by soname, as rpmbuild finds them in the links.
+rpm -qp --requires "$main_rpm" >"$work/harrier.requires"
+rpm -qp --requires "$sim_rpm" >"$work/harrier-sim.requires"
+for need in qt6-qtbase qt6-qtbase-gui qt6-qtwayland 'libQt6Widgets.so.6()(64bit)' \
+    'libQt6Network.so.6()(64bit)' 'libc.so.6()(64bit)'; do
+    grep -qxF "$need" "$work/harrier.requires" || fail "harrier does not require $need"
+done
+for need in qt6-qtbase 'libQt6Core.so.6()(64bit)'; do
+    grep -qxF "$need" "$work/harrier-sim.requires" || fail "harrier-sim does not require $need"
+done
+if grep -E '^(qt6-qtbase-gui|qt6-qtwayland|libQt6(Gui|Widgets))' "$work/harrier-sim.requires"; then
+    fail "harrier-sim requires the window libraries"
+fi
+suggests=$(rpm -qp --suggests "$main_rpm")
+grep -qxF qt6-qttranslations <<<"$suggests" || fail "harrier does not suggest qt6-qttranslations"
+
+step "Files"
+# Regular files with rpm's flags: c configuration, n noreplace, d documentation, l licence.
+listing() {
+    rpm -qp --qf '[%{FILEMODES:perms}|%{FILEFLAGS:fflags}|%{FILENAMES}\n]' "$1" |
+        awk -F'|' '$1 !~ /^d/ {print ($2 == "" ? "-" : $2), substr($3, 2)}'
+}
+for package in harrier harrier-sim; do
+    listing "$(rpm_of $package)" >"$work/$package.files"
+    awk '{print $2}' "$work/$package.files" >"$work/$package.paths"
+done
+check_package_files "$work/harrier.paths" "$work/harrier-sim.paths"
+echo "files: $(wc -l <"$work/harrier.files") in harrier, $(wc -l <"$work/harrier-sim.files") in harrier-sim"
+# The ufw profile is the administrator's: an upgrade leaves a changed one in place. It is the one
+# file in /etc, and the only configuration file.
+configs=$(rpm -qp --configfiles "$main_rpm")
+[ "$configs" = /etc/ufw/applications.d/harrier ] || fail "configuration files: '$configs'"
+in_etc=$(grep ' etc/' "$work/harrier.files")
+[ "$in_etc" = "cn etc/ufw/applications.d/harrier" ] || fail "files in /etc with their flags: '$in_etc'"
+[ -z "$(rpm -qp --configfiles "$sim_rpm")" ] || fail "harrier-sim has configuration files"
+for package in harrier harrier-sim; do
+    grep -Eqx "[a-z]*l[a-z]* usr/share/doc/$package/copyright" "$work/$package.files" ||
+        fail "$package's copyright is not marked as its licence: $(grep copyright "$work/$package.files")"
+done
+
+step "rpmlint"
+# Errors fail; warnings are listed. The findings that cannot apply are filtered in the
+# configuration, each with its reason.
+rpmlint --config "$rpmlint_config" "$main_rpm" "$sim_rpm" || fail "rpmlint"
+
+step "Done"
