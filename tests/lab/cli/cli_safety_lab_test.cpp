@@ -7,6 +7,7 @@
 // the running program or in anything it prints.
 #include "cli_devices.h"
 #include "cli_lab.h"
+#include "lab_listener.h"
 
 #include <QFileInfo>
 
@@ -21,38 +22,6 @@
 
 namespace {
 
-// Hears port 8097 on `host` and reports every datagram. It binds without sharing the port, as
-// a program that keeps it would.
-std::unique_ptr<LabProcess> startListener(const LabSegment& lab, const std::string& host)
-{
-    auto listener = std::make_unique<LabProcess>(
-        lab, host, LAB_PEER_PATH,
-        QStringList{"listen", "--count", "100000", "--timeout-ms", "120000"});
-    EXPECT_TRUE(listener->waitForLine(LabProcess::Is("ready"), kCliWaitMs))
-        << listener->errorOutput().toStdString();
-    return listener;
-}
-
-// A datagram the listener reported, as "sender type"; type -1 when shorter than a header.
-std::string heardAs(const QString& line)
-{
-    const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
-    const QString hex = o["hex"].toString();
-    const int type = hex.size() < 32 ? -1
-                                     : hex.mid(20, 2).toInt(nullptr, 16) |
-                                           hex.mid(22, 2).toInt(nullptr, 16) << 8;
-    return o["from"].toString().toStdString() + ' ' + std::to_string(type);
-}
-
-std::vector<std::string> heard(LabProcess& listener)
-{
-    std::vector<std::string> datagrams;
-    for (const QString& line : listener.lines())
-        if (line != "ready")
-            datagrams.push_back(heardAs(line));
-    return datagrams;
-}
-
 // Another program holds port 8097 on harrier-cli's host: every command says so and sends
 // nothing at all.
 TEST(CliLab, APortInUseEndsWith5AndSendsNothing)
@@ -60,8 +29,8 @@ TEST(CliLab, APortInUseEndsWith5AndSendsNothing)
     LAB_SKIP_UNLESS_AVAILABLE();
     CliLab lab(kDevices);
     ASSERT_TRUE(lab.ok()) << lab.error();
-    const auto ear = startListener(lab.lab(), "ear");
-    const auto holder = startListener(lab.lab(), "cli");
+    const auto ear = StartListener(lab.lab(), "ear");
+    const auto holder = StartListener(lab.lab(), "cli");
     const QStringList commands[] = {
         {"discover"},
         {"details", "NAS-01"},
@@ -82,8 +51,8 @@ TEST(CliLab, APortInUseEndsWith5AndSendsNothing)
     ASSERT_TRUE(ear->waitForLine(LabProcess::StartsWith("{"), kCliWaitMs));
     ASSERT_TRUE(holder->waitForLine(LabProcess::StartsWith("{"), kCliWaitMs));
     const std::string cli = lab.lab().address("cli");
-    EXPECT_EQ(heard(*ear), std::vector<std::string>{cli + " -1"});
-    EXPECT_EQ(heard(*holder), std::vector<std::string>{cli + " -1"});
+    EXPECT_EQ(Heard(*ear), std::vector<std::string>{cli + " -1"});
+    EXPECT_EQ(Heard(*holder), std::vector<std::string>{cli + " -1"});
 }
 
 struct Placement
@@ -110,7 +79,7 @@ TEST_P(CliTwoSegments, RequestsToAServerStayOnItsSegment)
     const Placement& c = GetParam();
     CliLab lab({kDevices[0]}, {0, 1}, {c.serverSegment}, {c.listenerSegment});
     ASSERT_TRUE(lab.ok()) << lab.error();
-    const auto ear = startListener(lab.lab(), "ear");
+    const auto ear = StartListener(lab.lab(), "ear");
     struct Run
     {
         QStringList args;
@@ -135,8 +104,8 @@ TEST_P(CliTwoSegments, RequestsToAServerStayOnItsSegment)
     for (std::size_t i = 0; i < discoveries; ++i)
         ASSERT_TRUE(
             ear->waitForLine([](const QString& l) { return l.startsWith('{'); }, kCliWaitMs))
-            << ::testing::PrintToString(heard(*ear));
-    EXPECT_EQ(heard(*ear), std::vector<std::string>(discoveries, discovery));
+            << ::testing::PrintToString(Heard(*ear));
+    EXPECT_EQ(Heard(*ear), std::vector<std::string>(discoveries, discovery));
     EXPECT_EQ(lab.state(kNasMac)["name"].toString(), "RENAMED");
 }
 

@@ -5,13 +5,12 @@
 // Where the real wizard's datagrams go, heard by a listener on another lab host: a server's
 // requests only on the network where the server answered, and nothing at all while another
 // program holds the port.
+#include "lab_listener.h"
 #include "lab_segment.h"
 #include "sim_files.h"
 #include "wizard_session.h"
 
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -26,49 +25,6 @@ namespace {
 constexpr int kDiscover = 1;
 const char* const kPortInUse = "Port 8097 is in use by another program or the network cannot be "
                                "used, so no servers can be found.";
-
-// Hears port 8097 on `host` and reports every datagram. It binds without sharing the port, as
-// a program that keeps it would.
-std::unique_ptr<LabProcess> startListener(const LabSegment& lab, const std::string& host)
-{
-    auto listener = std::make_unique<LabProcess>(
-        lab, host, LAB_PEER_PATH,
-        QStringList{"listen", "--count", "100000", "--timeout-ms", "120000"});
-    EXPECT_TRUE(listener->waitForLine(LabProcess::Is("ready"), kWaitMs))
-        << listener->errorOutput().toStdString();
-    return listener;
-}
-
-QString sender(const QString& line)
-{
-    return QJsonDocument::fromJson(line.toUtf8())["from"].toString();
-}
-
-// The message type of a datagram the listener reported; -1 when it is shorter than a header.
-int typeOf(const QString& line)
-{
-    const QString hex = QJsonDocument::fromJson(line.toUtf8())["hex"].toString();
-    if (hex.size() < 32)
-        return -1;
-    return hex.mid(20, 2).toInt(nullptr, 16) | hex.mid(22, 2).toInt(nullptr, 16) << 8;
-}
-
-LabProcess::Match heardFrom(const std::string& address, int type)
-{
-    return [address = QString::fromStdString(address), type](const QString& line) {
-        return sender(line) == address && typeOf(line) == type;
-    };
-}
-
-// Every datagram the listener heard, as "sender type", in order.
-std::vector<std::string> heard(LabProcess& listener)
-{
-    std::vector<std::string> datagrams;
-    for (const QString& line : listener.lines())
-        if (line != "ready")
-            datagrams.push_back(sender(line).toStdString() + ' ' + std::to_string(typeOf(line)));
-    return datagrams;
-}
 
 struct Placement
 {
@@ -101,13 +57,13 @@ TEST_P(TwoSegments, RequestsToAServerStayOnItsSegment)
     LabProcess sim(lab, "dev", HARRIER_SIM_PATH,
                    {"--file", writeDeviceFile(dir, lab, c.serverSegment), "--log", log});
     ASSERT_TRUE(sim.waitForLine(kSimReady, kWaitMs)) << sim.errorOutput().toStdString();
-    const auto ear = startListener(lab, "ear");
+    const auto ear = StartListener(lab, "ear");
     const std::string wizardThere = lab.address("wiz", c.listenerSegment);
 
     WizardSession wizard(lab);
     ASSERT_TRUE(wizard.ready());
     ASSERT_EQ(wizard.waitRows(3).size(), 3);
-    ASSERT_TRUE(ear->waitForLine(heardFrom(wizardThere, kDiscover), kWaitMs));
+    ASSERT_TRUE(ear->waitForLine(HeardFrom(wizardThere, kDiscover), kWaitMs));
     wizard.click(0);
 
     wizard.button(kDetails);
@@ -140,9 +96,9 @@ TEST_P(TwoSegments, RequestsToAServerStayOnItsSegment)
     // A Refresh's discovery leaves by the listener's segment after everything else, and the
     // segment keeps the order: once it is heard, anything else would have been heard first.
     wizard.button(kRefresh);
-    ASSERT_TRUE(ear->waitForLine(heardFrom(wizardThere, kDiscover), kWaitMs));
+    ASSERT_TRUE(ear->waitForLine(HeardFrom(wizardThere, kDiscover), kWaitMs));
     const std::string discovery = wizardThere + ' ' + std::to_string(kDiscover);
-    EXPECT_EQ(heard(*ear), std::vector<std::string>({discovery, discovery}));
+    EXPECT_EQ(Heard(*ear), std::vector<std::string>({discovery, discovery}));
     EXPECT_TRUE(wizard.boxes().isEmpty()) << wizard.boxes().join('\n').toStdString();
     EXPECT_TRUE(wizard.quit());
 }
@@ -173,8 +129,8 @@ TEST(InterfaceLab, NothingLeavesWhileThePortIsTakenAndRefreshTriesAgain)
     LabProcess sim(lab, "dev", HARRIER_SIM_PATH,
                    {"--file", writeDeviceFile(dir, lab), "--log", log});
     ASSERT_TRUE(sim.waitForLine(kSimReady, kWaitMs)) << sim.errorOutput().toStdString();
-    const auto ear = startListener(lab, "ear");
-    auto holder = startListener(lab, "wiz");
+    const auto ear = StartListener(lab, "ear");
+    auto holder = StartListener(lab, "wiz");
     const std::string wizardHost = lab.address("wiz");
 
     WizardSession wizard(lab);
@@ -186,14 +142,14 @@ TEST(InterfaceLab, NothingLeavesWhileThePortIsTakenAndRefreshTriesAgain)
 
     // Three seconds of silence: the listener hears nothing at all.
     EXPECT_FALSE(ear->waitForLine([](const QString&) { return true; }, 3000))
-        << ::testing::PrintToString(heard(*ear));
+        << ::testing::PrintToString(Heard(*ear));
     EXPECT_EQ(requestCount(log), 0);
     EXPECT_TRUE(wizard.waitRows(1, 0).isEmpty());
 
     holder.reset();
     wizard.button(kRefresh);
     EXPECT_EQ(wizard.waitRows(3).size(), 3);
-    EXPECT_TRUE(ear->waitForLine(heardFrom(wizardHost, kDiscover), kWaitMs));
+    EXPECT_TRUE(ear->waitForLine(HeardFrom(wizardHost, kDiscover), kWaitMs));
     EXPECT_EQ(wizard.boxes().size(), 2) << wizard.boxes().join('\n').toStdString();
     EXPECT_TRUE(wizard.quit());
 }
