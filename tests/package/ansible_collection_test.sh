@@ -60,13 +60,15 @@ folder=$(dirname "$document")
 echo '{"mac":"02-4B-53-00-00-01","name":"OLD","result":"changed","written":true,"changes":[]}'
 STANDIN
 chmod +x "$work/harrier-cli"
-args='{"executable": "'$work/harrier-cli'", "admin_password": "adm-4711", "servers":
+args='{"executable": "'$work/harrier-cli'", "admin_password": "adm-4711", "codepage": "cp1252",
+    "servers":
     [{"mac": "02-4B-53-00-00-01", "name": "NEW", "pppoe_password": "dsl-4712"}]}'
 STANDIN_LOG=$work/standin.log ANSIBLE_COLLECTIONS_PATH=$work/root \
     ansible localhost -c local -m kestrel.harrier.harrier_server -a "$args" >"$work/module.log" 2>&1 ||
     { cat "$work/module.log" >&2; fail "harrier_server with a stand-in harrier-cli"; }
 log=$work/standin.log
 grep -q '"changed": true' "$work/module.log" || fail "a written server is not changed"
+grep -q '^argv: .* --codepage cp1252' "$log" || fail "the code page is not passed on"
 grep -qx 'password: adm-4711' "$log" || fail "the administrator's password is not in the environment"
 grep -qx 'secret: dsl-4712' "$log" || fail "the PPPoE password is not in a file"
 ! grep -E '^(argv|document):.*(adm-4711|dsl-4712)' "$log" ||

@@ -29,6 +29,12 @@ options:
       - Seconds each discovery collects answers, from 0.1 to 60.
     type: float
     default: 3.0
+  codepage:
+    description:
+      - The code page of the texts on the wire, as C(harrier-cli --codepage) takes it (for
+        example C(cp1252), C(shift_jis)); the servers' names and users are sent in it.
+      - Without it, harrier-cli uses C(HARRIER_CODEPAGE) or the managed host's locale.
+    type: str
   executable:
     description:
       - The harrier-cli program, by name on the managed host's C(PATH) or by path.

@@ -28,6 +28,7 @@ EXIT_MEANINGS = {
 COMMON_ARGUMENT_SPEC = dict(
     executable=dict(type='path', default='harrier-cli'),
     wait=dict(type='float', default=3.0),
+    codepage=dict(type='str'),
     admin_user=dict(type='str', default='Administrator'),
     admin_password=dict(type='str', no_log=True),
 )
@@ -40,6 +41,8 @@ def cli_command(module, *words):
         executable = module.get_bin_path(executable, required=True)
     command = [executable] + list(words)
     command += ['--wait', '%g' % module.params['wait']]
+    if module.params['codepage']:
+        command += ['--codepage', module.params['codepage']]
     return command
 
 
