@@ -57,6 +57,28 @@ QString clock(std::optional<ClockTexts>& target, const QString& value, QChar sep
     return {};
 }
 
+// Scripts write ISO 8601 (date +%F); people write the date as the wizard shows it.
+QString dateOf(std::optional<ClockTexts>& target, const QString& value)
+{
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
+    if (const auto match = iso.match(value); match.hasMatch()) {
+        target = ClockTexts{match.captured(2), match.captured(3), match.captured(1)};
+        return {};
+    }
+    return clock(target, value, QLatin1Char('/'), "MM/DD/YYYY or YYYY-MM-DD", 4);
+}
+
+// A time without seconds is on the minute.
+QString timeOf(std::optional<ClockTexts>& target, const QString& value)
+{
+    static const QRegularExpression minutes(QStringLiteral("^(\\d{1,2}):(\\d{1,2})$"));
+    if (const auto match = minutes.match(value); match.hasMatch()) {
+        target = ClockTexts{match.captured(1), match.captured(2), QStringLiteral("00")};
+        return {};
+    }
+    return clock(target, value, QLatin1Char(':'), "HH:MM:SS or HH:MM", 2);
+}
+
 template <typename Value>
 QString choice(std::optional<Value>& target, const QString& value,
                std::initializer_list<std::pair<const char*, Value>> choices)
@@ -134,13 +156,9 @@ const std::vector<OptionEntry>& optionTable()
         {"name", true, kSet, false,
          [](CliRequest& r, const QString& v) { return text(r.name, v); }},
         {"date", true, kSet, false,
-         [](CliRequest& r, const QString& v) {
-             return clock(r.date, v, QLatin1Char('/'), "MM/DD/YYYY", 4);
-         }},
+         [](CliRequest& r, const QString& v) { return dateOf(r.date, v); }},
         {"time", true, kSet, false,
-         [](CliRequest& r, const QString& v) {
-             return clock(r.time, v, QLatin1Char(':'), "HH:MM:SS", 2);
-         }},
+         [](CliRequest& r, const QString& v) { return timeOf(r.time, v); }},
         {"sync-clock", false, kSet, false,
          [](CliRequest& r, const QString&) {
              r.syncClock = true;
@@ -464,7 +482,7 @@ QString CliUsage()
         "  harrier-cli get SERVER [--wait SECONDS] [--json] [--user NAME] [--password-file "
         "FILE|-]\n"
         "  harrier-cli set SERVER [--wait SECONDS] [--user NAME] [--password-file FILE|-]\n"
-        "      [--name NAME] [--date MM/DD/YYYY] [--time HH:MM:SS] [--sync-clock]\n"
+        "      [--name NAME] [--date DATE] [--time TIME] [--sync-clock]\n"
         "      [--dhcp | --ip A [--netmask M] [--gateway G]]\n"
         "      gateways only: [--wan dhcp|fixed|pppoe|pptp] [--pppoe-user U]\n"
         "      [--pppoe-password-file F|-] [--pptp-server A] [--pptp-user U]\n"
@@ -495,8 +513,8 @@ QString CliUsage()
         "  --password-file FILE   administrator password from FILE, - for standard input;\n"
         "                         else from HARRIER_PASSWORD, else empty\n"
         "  --name NAME            server name\n"
-        "  --date MM/DD/YYYY      the server's date\n"
-        "  --time HH:MM:SS        the server's time\n"
+        "  --date DATE            the server's date, MM/DD/YYYY or YYYY-MM-DD\n"
+        "  --time TIME            the server's time, HH:MM:SS or HH:MM (seconds 00)\n"
         "  --sync-clock           the server's date and time from this computer's clock\n"
         "  --dhcp                 address by DHCP (a gateway's WAN side: like --wan dhcp)\n"
         "  --ip A                 fixed address (a gateway's WAN side)\n"

@@ -49,6 +49,16 @@ QStringList args(std::initializer_list<const char*> words)
     return list;
 }
 
+// The date as month, day, year and the time as hour, minute, second, as the server takes them.
+void expectClock(const CliRequest& r, std::initializer_list<const char*> date,
+                 std::initializer_list<const char*> time)
+{
+    ASSERT_TRUE(r.date && r.time);
+    const auto texts = [](const ClockTexts& c) { return QStringList{c.first, c.second, c.third}; };
+    EXPECT_EQ(texts(*r.date), args(date));
+    EXPECT_EQ(texts(*r.time), args(time));
+}
+
 const ParseCase kParseCases[] = {
     {"discoverDefaults", args({"discover"}), nullptr,
      [](const CliRequest& r) {
@@ -89,15 +99,22 @@ const ParseCase kParseCases[] = {
     {"addressWithSign", args({"set", "x", "--lan-ip", "+10.0.0.1"}), "--lan-ip", {}},
     {"dateAndTimeTexts", args({"set", "x", "--date", "12/31/2026", "--time", "7:05:09"}), nullptr,
      [](const CliRequest& r) {
-         ASSERT_TRUE(r.date && r.time);
-         EXPECT_EQ(r.date->first, QStringLiteral("12"));
-         EXPECT_EQ(r.date->third, QStringLiteral("2026"));
-         EXPECT_EQ(r.time->first, QStringLiteral("7"));
-         EXPECT_EQ(r.time->third, QStringLiteral("09"));
+         expectClock(r, {"12", "31", "2026"}, {"7", "05", "09"});
      }},
-    {"dateInAnotherShape", args({"set", "x", "--date", "2026-12-31"}), "--date", {}},
+    // Scripts write ISO 8601; the fields reach the server in its own order all the same.
+    {"dateAsIso8601AndTimeWithoutSeconds",
+     args({"set", "x", "--date", "2026-12-31", "--time", "7:05"}), nullptr,
+     [](const CliRequest& r) {
+         expectClock(r, {"12", "31", "2026"}, {"7", "05", "00"});
+     }},
+    {"dateInAnotherShape", args({"set", "x", "--date", "31.12.2026"}), "--date", {}},
+    {"isoDateWithShortYear", args({"set", "x", "--date", "26-12-31"}), "--date", {}},
+    {"isoDateWithTime", args({"set", "x", "--date", "2026-12-31T10:00"}), "--date", {}},
+    {"isoDateWithSlashes", args({"set", "x", "--date", "2026/12/31"}), "--date", {}},
     {"yearTooLongForTheWire", args({"set", "x", "--date", "12/31/20260"}), "--date", {}},
-    {"timeWithoutSeconds", args({"set", "x", "--time", "12:30"}), "--time", {}},
+    {"timeWithHoursOnly", args({"set", "x", "--time", "12"}), "--time", {}},
+    {"timeWithFourParts", args({"set", "x", "--time", "12:30:00:00"}), "--time", {}},
+    {"timeWithEmptySeconds", args({"set", "x", "--time", "12:30:"}), "--time", {}},
     {"unknownWanType", args({"set", "x", "--wan", "isdn"}), "--wan", {}},
     {"dhcpServerNeitherOnNorOff",
      args({"set", "x", "--dhcp-server", "maybe"}),
@@ -533,6 +550,9 @@ const RefusalCase kRefusalCases[] = {
      "--name: Please enter no more than 14 characters."},
     {"monthOutOfRange", args({"--date", "13/01/2026"}), false, "--date: Invalid month"},
     {"hourOutOfRange", args({"--time", "24:00:00"}), false, "--time: Invalid hour"},
+    {"isoMonthOutOfRange", args({"--date", "2026-13-01"}), false, "--date: Invalid month"},
+    {"isoDayOutOfRange", args({"--date", "2026-12-32"}), false, "--date: Invalid day"},
+    {"hourOutOfRangeWithoutSeconds", args({"--time", "24:00"}), false, "--time: Invalid hour"},
     {"fixedAddressWithoutMask", args({"--ip", "10.0.0.5", "--netmask", "0.0.0.0"}), false,
      "--ip: IP Address or Subnet Mask"},
     {"storageChangeAccepted",
