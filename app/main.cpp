@@ -27,6 +27,15 @@ constexpr int kMaxDemoDevices = 4000;
 // Names the per-user socket through which a second start finds the first.
 const QString kWindowClass = QStringLiteral("TovNASKestrelClass");
 
+// Without a display Qt aborts and blames the installation; over ssh or in a container the user
+// needs to hear what works there instead. A platform named in QT_QPA_PLATFORM is Qt's to judge.
+bool displayExpected()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 // A second start brings our topmost window forward: a dialog the first copy shows, if any.
 void bringForward()
 {
@@ -51,6 +60,12 @@ void bringForward()
 
 int main(int argc, char* argv[])
 {
+    if (!displayExpected()) {
+        fputs(
+            "harrier: needs a graphical session (X11 or Wayland); harrier-cli works without one\n",
+            stderr);
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("harrier"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrel"));

@@ -5,7 +5,7 @@
 // One copy per session, with two real processes of the program (in demo mode, so nothing
 // touches the network): a second start ends at once and brings the first forward, also when
 // both start at the same moment; a socket left by a crashed copy does not block the next start.
-// And the start-up refusal of a code page that cannot be used.
+// And the start-up refusals: a code page that cannot be used, and no display to open a window on.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -26,13 +26,15 @@ class Copy
 {
 public:
     explicit Copy(const QString& runtimeDir, const QStringList& arguments = {},
-                  const QProcessEnvironment& extra = {})
+                  const QProcessEnvironment& extra = {}, const QStringList& unset = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("XDG_RUNTIME_DIR", runtimeDir);
         environment.insert("QT_LOGGING_RULES", "harrier.instance.debug=true");
         environment.remove("HARRIER_CODEPAGE");
+        for (const QString& variable : unset)
+            environment.remove(variable);
         environment.insert(extra);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
@@ -97,6 +99,8 @@ TEST(SingleInstance, SecondStartEndsAtOnceAndBringsTheFirstForward)
     EXPECT_TRUE(second.finishedWith(0));
     EXPECT_FALSE(second.errors().contains("listening on")) << "the second copy shows no window";
     EXPECT_TRUE(first.waitForError("coming forward")) << first.errors().toStdString();
+    // Offscreen, as on a desktop that allows it, the window takes the focus.
+    EXPECT_TRUE(first.waitForError("came forward")) << first.errors().toStdString();
 }
 
 // The copy of the two that ends first, or nothing when both still run after the wait.
@@ -199,6 +203,44 @@ TEST(CodePage, AStartWithAPageThatCannotBeUsed)
             EXPECT_TRUE(copy.waitForError("listening on")) << c.name;
             EXPECT_TRUE(copy.errors().contains(c.message)) << c.name << "\n"
                                                            << copy.errors().toStdString();
+        }
+    }
+}
+
+// Over ssh or in a container Qt would abort and blame the installation; the program says what
+// works there instead, before Qt is asked for a window.
+struct DisplayStart
+{
+    const char* name;
+    std::initializer_list<std::pair<const char*, const char*>> variables; // the rest unset
+    bool starts;
+};
+
+const DisplayStart kDisplayStarts[] = {
+    {"noDisplayAtAll", {}, false},
+    {"emptyDisplay", {{"DISPLAY", ""}}, false},
+    {"emptyWaylandDisplay", {{"WAYLAND_DISPLAY", ""}}, false},
+    {"emptyPlatform", {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}}, false},
+    {"offscreenNeedsNoDisplay", {{"QT_QPA_PLATFORM", "offscreen"}}, true},
+};
+
+TEST(Display, AStartWithoutOne)
+{
+    const QString refusal = "harrier: needs a graphical session (X11 or Wayland); harrier-cli "
+                            "works without one\n";
+    for (const DisplayStart& c : kDisplayStarts) {
+        QTemporaryDir dir;
+        QProcessEnvironment extra;
+        for (const auto& [name, value] : c.variables)
+            extra.insert(name, value);
+        Copy copy(runtimeDirectory(dir), {}, extra,
+                  {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+        if (c.starts) {
+            EXPECT_TRUE(copy.waitForError("listening on")) << c.name;
+            EXPECT_FALSE(copy.errors().contains("graphical session")) << c.name;
+        } else {
+            EXPECT_TRUE(copy.finishedWith(2)) << c.name << "\n" << copy.errors().toStdString();
+            EXPECT_EQ(copy.errors(), refusal) << c.name;
         }
     }
 }
