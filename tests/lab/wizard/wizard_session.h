@@ -50,8 +50,12 @@ inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = kWai
 class WizardSession
 {
 public:
-    explicit WizardSession(const LabSegment& lab, const QStringList& options = {})
-        : m_process((useEnglish(), lab), "wiz", WIZARD_DRIVER_PATH, options)
+    // `through`: a command that runs the wizard given as its last arguments (with mounts of
+    // its own, say); empty runs the wizard directly.
+    explicit WizardSession(const LabSegment& lab, const QStringList& options = {},
+                           const QStringList& through = {})
+        : m_process((useEnglish(), lab), "wiz", commandLine(through, options).first(),
+                    commandLine(through, options).mid(1))
     {
         m_ready = m_process.waitForLine(LabProcess::Is("{\"event\":\"ready\"}"), kWaitMs);
     }
@@ -134,6 +138,11 @@ public:
     QString errors() const { return m_process.errorOutput(); }
 
 private:
+    static QStringList commandLine(const QStringList& through, const QStringList& options)
+    {
+        return through + QStringList{WIZARD_DRIVER_PATH} + options;
+    }
+
     // The tests read the English texts, whatever the machine's locale.
     static void useEnglish()
     {
