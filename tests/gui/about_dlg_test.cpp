@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The About box, and the pictures it and the main window show.
+#include "language_names.h"
 #include "platform/resource_images.h"
 #include "platform/user_locale.h"
 #include "res/resource_ids.h"
@@ -37,6 +38,29 @@ TEST(AboutBox, ShowsIconVersionAndNoticeAndEndsWithEnterOrEscape)
     EXPECT_EQ(RunModal(again, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }),
               IDCANCEL);
 }
+
+// The licence goes by its SPDX name, which no translation may change or drop.
+class AboutBoxLicence : public testing::TestWithParam<Language>
+{
+};
+
+TEST_P(AboutBoxLicence, NamesGplThreeOrLater)
+{
+    const LanguageInfo& info = InfoOf(GetParam());
+    const UserLocale locale(info.language, ChooseWireCodePage("", "", info.codePage));
+    CAboutDlg about;
+    QStringList texts;
+    RunModal(about, [&] {
+        for (const QLabel* label : about.findChildren<QLabel*>())
+            texts << label->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_TRUE(texts.contains(QStringLiteral("GPL-3.0-or-later")))
+        << texts.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, AboutBoxLicence, testing::ValuesIn(EveryLanguage()),
+                         [](const auto& info) { return TestNameOf(info.param); });
 
 TEST(Pictures, BannerByLanguageAndIcon)
 {
