@@ -94,10 +94,11 @@ install(FILES ${CMAKE_SOURCE_DIR}/res/firewall/harrier.xml
     DESTINATION lib/firewalld/services
     COMPONENT harrier)
 # ufw reads application profiles from /etc only. The settings folder follows the prefix given
-# at install time by GNUInstallDirs' rule, so the package (prefix /usr) puts the profile in /etc,
-# where the package marks it as a conffile (cmake/debian/conffiles).
+# at install time by GNUInstallDirs' rule, except that /usr/local, the administrator's own
+# prefix, uses /etc too: there ufw finds it. The package (prefix /usr) marks it as a conffile
+# (cmake/debian/conffiles).
 string(CONFIGURE [[
-    if(CMAKE_INSTALL_PREFIX MATCHES "^/(usr/?)?$")
+    if(CMAKE_INSTALL_PREFIX MATCHES "^/(usr/?|usr/local/?)?$")
         set(harrier_sysconf /etc)
     elseif(CMAKE_INSTALL_PREFIX MATCHES "^/opt/(.+)$")
         set(harrier_sysconf /etc/opt/${CMAKE_MATCH_1})

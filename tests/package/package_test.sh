@@ -121,6 +121,19 @@ done
 if grep -q ' /etc/' "$work/install.log"; then
     fail "cmake --install --prefix wrote to /etc: $(grep ' /etc/' "$work/install.log")"
 fi
+# The system's prefixes put the profile where ufw reads it, /opt's in /etc/opt as GNUInstallDirs
+# does. DESTDIR keeps each in the test's folder.
+while read -r prefix folder; do
+    dest=$work/dest${prefix//\//_}
+    DESTDIR=$dest cmake --install "$build" --component harrier --prefix "$prefix" \
+        >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "cmake --install"; }
+    [ -f "$dest$folder/ufw/applications.d/harrier" ] ||
+        fail "--prefix $prefix puts the ufw profile in $(find "$dest" -path '*/ufw/*' -type f)"
+done <<PREFIXES
+/usr /etc
+/usr/local /etc
+/opt/kestrel /etc/opt/kestrel
+PREFIXES
 
 step "Installed programs start"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=offscreen
