@@ -5,6 +5,7 @@
 // Start-up: one copy per session, the user's language and wire code page, the transport (the
 // real socket, or the simulated segment of --demo), and the main window run modally.
 #include "demo_segment.h"
+#include "platform/bring_forward.h"
 #include "platform/language.h"
 #include "platform/single_instance.h"
 #include "platform/url_opener.h"
@@ -34,26 +35,6 @@ bool displayExpected()
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-// A second start brings our topmost window forward: a dialog the first copy shows, if any.
-void bringForward()
-{
-    QWidget* window = QApplication::activeModalWidget();
-    if (!window)
-        window = QApplication::activeWindow();
-    if (!window) {
-        const auto windows = QApplication::topLevelWidgets();
-        for (QWidget* candidate : windows) {
-            if (candidate->isVisible() || candidate->isMinimized())
-                window = candidate;
-        }
-    }
-    if (!window)
-        return;
-    window->showNormal();
-    window->raise();
-    window->activateWindow();
 }
 
 } // namespace
@@ -118,7 +99,7 @@ int main(int argc, char* argv[])
     SingleInstance instance(kWindowClass);
     if (!instance.acquire())
         return 0;
-    QObject::connect(&instance, &SingleInstance::activationRequested, &app, bringForward);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &app, BringForward);
 
     UserLocale locale(language, *wire.page);
 
