@@ -149,7 +149,9 @@ TEST_P(RealFirewallLab, TheHintsCommandLetsTheRepliesIn)
             ASSERT_TRUE(host.startFirewalld(&output)) << output.toStdString();
 
         QTemporaryDir dir;
-        LabProcess sim(lab, "dev", HARRIER_SIM_PATH, {"--file", writeDeviceFile(dir, lab)});
+        // As the real servers do: no connection of the wizard's matches these replies.
+        LabProcess sim(lab, "dev", HARRIER_SIM_PATH,
+                       {"--file", writeDeviceFile(dir, lab), "--reply-to", "broadcast"});
         ASSERT_TRUE(sim.waitForLine(kSimReady, kWaitMs)) << sim.errorOutput().toStdString();
         // The firewall is found as on any computer: no settings file or bus is handed in.
         WizardSession wizard(lab, {"--firewall-hint-ms", QString::number(kHintMs)}, host.through());
