@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real wizard, offscreen, inside a lab host, driven line by line from standard input and
-// reporting as JSON lines on standard output, so a lab test can work it like a user.
+// reporting as JSON lines on standard output, so a lab test can work it like a user. Qt's own
+// option -platform NAME (such as -platform wayland) shows it on a display server instead.
 //
 //   rows                  {"rows":[[name, address, workgroup], ...]}
 //   wait-rows N MS        the rows once there are N, or after MS with "timedOut":true; with
@@ -12,9 +13,10 @@
 //   button ID             a click on the push button ID (1000 Refresh, 1002 Configure, ...)
 //   answer ok|yes|no      the answer to the next message box
 //   wait-dialog T MS      waits until the dialog on top is template T (0: none but the main
-//                         window), then {"dialog":T}
+//                         window) and the window system shows it, then {"dialog":T}
 //   set ID TEXT           types TEXT over the edit ID of the dialog on top ("" empties it)
 //   press ID              clicks the button ID of the dialog on top
+//   key KEYS              types the key sequence KEYS (such as Shift+F10) on the window on top
 //   rss                   {"rssKiB":N}, the process's resident memory
 //   dialogs               {"dialogs":[T,...],"windows":[CLASS,...]}: the template of every
 //                         dialog shown so far, in order, and the class of any other window
@@ -22,7 +24,8 @@
 // With --demo it works on the simulated segment of `harrier --demo` instead of the network,
 // and may then run outside the lab.
 //   quit                  closes the window
-// Every message box is reported as {"box":text,"caption":caption}.
+// Every message box is reported as {"box":text,"caption":caption}. With --toolkit-boxes the
+// boxes are the toolkit's own, reported and answered once the window system shows them.
 // --ufw-conf PATH and --firewalld-on-bus yes|no play the firewall that the window's hint looks
 // for; --firewall-hint-ms MS shortens the silence before it.
 #include "../inside_lab.h"
@@ -37,6 +40,7 @@
 #include "ui/firewall_hint.h"
 #include "ui/main_dlg.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -44,9 +48,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <deque>
@@ -65,22 +71,55 @@ void emitLine(const QJsonObject& object)
     std::fflush(stdout);
 }
 
+// Whether the window system shows `widget`'s window: on a display server that is later than
+// show() returns.
+bool onScreen(const QWidget& widget)
+{
+    return widget.isVisible() && widget.windowHandle() && widget.windowHandle()->isExposed();
+}
+
 class ReportingMessageBoxes : public MessageBoxes
 {
 public:
-    int Show(QWidget*, const QString& text, const QString& caption, MessageButtons) override
+    int Show(QWidget* owner, const QString& text, const QString& caption,
+             MessageButtons buttons) override
     {
-        emitLine({{"box", text}, {"caption", caption}});
-        if (m_answers.empty())
-            return IDOK;
-        const int answer = m_answers.front();
-        m_answers.pop_front();
-        return answer;
+        int answer = IDOK;
+        if (!m_answers.empty()) {
+            answer = m_answers.front();
+            m_answers.pop_front();
+        }
+        if (!m_toolkitBoxes) {
+            emitLine({{"box", text}, {"caption", caption}});
+            return answer;
+        }
+        // The box's own loop runs meanwhile; the poll presses the answer once the box is seen.
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !onScreen(*box))
+                return;
+            poll.stop();
+            emitLine({{"box", text}, {"caption", caption}});
+            const auto button = answer == IDYES  ? QMessageBox::Yes
+                                : answer == IDNO ? QMessageBox::No
+                                                 : QMessageBox::Ok;
+            if (QAbstractButton* pressed = box->button(button))
+                pressed->click();
+            else
+                box->reject();
+        });
+        poll.start();
+        return m_toolkit.Show(owner, text, caption, buttons);
     }
     void answer(int id) { m_answers.push_back(id); }
+    void useToolkitBoxes() { m_toolkitBoxes = true; }
 
 private:
     std::deque<int> m_answers;
+    bool m_toolkitBoxes = false;
+    QtMessageBoxes m_toolkit;
 };
 
 class NoOpener : public UrlOpener
@@ -191,6 +230,12 @@ private:
             emitLine({{"ok", "press"}});
             if (QWidget* button = top().GetDlgItem(words[1].toInt()))
                 QTest::mouseClick(button, Qt::LeftButton);
+        } else if (command == "key" && words.size() == 2) {
+            emitLine({{"ok", "key"}});
+            // Shortcuts answer only in the active window, which a display server without a
+            // seat never makes any window.
+            QApplication::setActiveWindow(&top());
+            QTest::keySequence(&top(), QKeySequence(words[1]));
         } else if (command == "grab" && words.size() == 2) {
             emitLine({{"grabbed", top().grab().save(words[1])}});
         } else if (command == "dialogs") {
@@ -216,7 +261,8 @@ private:
     void waitDialog(int templateNumber, int timeoutMs)
     {
         addWait(
-            timeoutMs, [this, templateNumber] { return currentDialog() == templateNumber; },
+            timeoutMs,
+            [this, templateNumber] { return currentDialog() == templateNumber && onScreen(top()); },
             [this] {
                 emitLine({{"dialog", currentDialog()}});
             });
@@ -331,8 +377,10 @@ int main(int argc, char* argv[])
         "firewalld-on-bus", "Whether the hint finds firewalld on the system bus.", "yes|no");
     const QCommandLineOption firewallHintMs("firewall-hint-ms", "Silence before the firewall hint.",
                                             "ms");
+    const QCommandLineOption toolkitBoxes("toolkit-boxes",
+                                          "The toolkit's message boxes, answered once shown.");
     parser.addOptions({demoOption, discoveryMs, replyWaitMs, requestWaitMs, ufwConf, firewalldOnBus,
-                       firewallHintMs});
+                       firewallHintMs, toolkitBoxes});
     parser.process(app);
 
     const Language language = ChooseLanguage(LocaleSettingsFromEnvironment());
@@ -344,6 +392,8 @@ int main(int argc, char* argv[])
         transport = std::make_unique<CDeviceSocket>();
     NoOpener opener;
     ReportingMessageBoxes boxes;
+    if (parser.isSet(toolkitBoxes))
+        boxes.useToolkitBoxes();
     CMainDlg window(*transport, opener);
     window.SetMessageBoxes(&boxes);
     window.SetTimerIntervals({parser.value(discoveryMs).toInt(), parser.value(replyWaitMs).toInt(),
