@@ -8,8 +8,9 @@
 # lands in a folder of the test, and the rules they load in the host's network namespace.
 #
 #   firewall_host.sh prepare ROOT UFW_PROFILE FIREWALLD_SERVICE
-#       copies the settings the packages installed into ROOT, adds our profile and service
-#       where the packages keep theirs, and writes a system bus configuration
+#       copies the firewalls' settings into ROOT as their packages install them, adds our
+#       profile and service where the packages keep theirs, and writes a system bus
+#       configuration
 #   ip netns exec NS firewall_host.sh run ROOT COMMAND...
 #       runs COMMAND with ROOT's copies over /etc/ufw, /etc/default/ufw, /lib/ufw,
 #       /etc/firewalld, /usr/lib/firewalld/services, and a /run of its own that keeps the
@@ -34,13 +35,16 @@ prepare() {
     cp -a /lib/ufw "$root/lib/ufw"
     cp -a /etc/firewalld "$root/etc/firewalld"
     cp -a /usr/lib/firewalld/services "$root/usr/lib/firewalld/services"
-    # ufw starts off, whatever this machine's settings say; firewalld is off until started.
-    sed -i 's/^ENABLED=.*/ENABLED=no/' "$root/etc/ufw/ufw.conf"
+    # Rules and zones as the packages install them, whatever this machine's administrator
+    # changed since: ufw off, nothing let in; firewalld is off until started.
+    cp /usr/share/ufw/ufw.conf /usr/share/ufw/iptables/*.rules "$root/etc/ufw/"
+    find "$root/etc/firewalld/zones" "$root/etc/firewalld/services" "$root/etc/firewalld/policies" \
+        -mindepth 1 -delete
+    sed -i 's/^DefaultZone=.*/DefaultZone=public/' "$root/etc/firewalld/firewalld.conf"
     # Where the package installs them (cmake/InstallData.cmake), under the names it gives.
     install -m 644 "$profile" "$root/etc/ufw/applications.d/harrier"
     install -m 644 "$service" "$root/usr/lib/firewalld/services/harrier.xml"
-    # Everyone on this bus is root, as on a machine's system bus only root may own firewalld's
-    # name; the bus has no other service to start.
+    # Only root uses this bus and may own any name on it, firewalld's too.
     cat >"$root/system-bus.conf" <<'EOF'
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
