@@ -226,11 +226,11 @@ status=0
 in_host wiz timeout $((WAIT_TENTHS / 10)) "$harrier" >"$work/second.log" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "the second start ended with status $status"
 grep -q "listening on" "$work/second.log" && fail "the second start opened a window of its own"
-wait_for "$work/first.log" "came forward|asking for attention" ||
-    fail "the first copy neither came forward nor asked for attention"
+# Headless weston has no seat and offers no xdg-activation: no window of it ever takes the focus,
+# so the first copy's window asks for attention instead.
+wait_for "$work/first.log" "asking for attention" ||
+    fail "the first copy did not ask for attention"
 kill -0 "$first" || fail "the first copy ended"
 grep -E "^qt\.qpa" "$work/driver.log" "$work/first.log" && fail "Qt warned about the window system"
-# What the compositor allowed: weston offers no xdg-activation, so the window asks for attention.
-echo "first copy: $(grep -E "came forward|asking for attention" "$work/first.log")"
 kill -TERM "$first"
 echo "PASS"
