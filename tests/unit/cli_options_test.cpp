@@ -11,6 +11,7 @@
 #include "cli/settings_edit.h"
 #include "platform/wire_code_page.h"
 #include "protocol/message.h"
+#include "support/cli_cases.h"
 #include "wire_bytes.h"
 
 #include <QDir>
@@ -31,8 +32,6 @@ struct ParseCase
 {
     const char* name;
     QStringList arguments;
-    // The option or word the usage error must name; nullptr when the line is usable.
-    const char* errorNames;
     std::function<void(const CliRequest&)> check;
 };
 
@@ -60,32 +59,23 @@ void expectClock(const CliRequest& r, std::initializer_list<const char*> date,
 }
 
 const ParseCase kParseCases[] = {
-    {"discoverDefaults", args({"discover"}), nullptr,
+    {"discoverDefaults", args({"discover"}),
      [](const CliRequest& r) {
          EXPECT_EQ(r.command, CliCommand::Discover);
          EXPECT_EQ(r.waitMs, 3000);
          EXPECT_FALSE(r.json);
          EXPECT_EQ(r.user, QStringLiteral("Administrator"));
      }},
-    {"waitTakesDecimals", args({"discover", "--wait", "0.5", "--json"}), nullptr,
+    {"waitTakesDecimals", args({"discover", "--wait", "0.5", "--json"}),
      [](const CliRequest& r) {
          EXPECT_EQ(r.waitMs, 500);
          EXPECT_TRUE(r.json);
      }},
-    {"waitWithEqualsAtTheTop", args({"--wait=60", "discover"}), nullptr,
+    {"waitWithEqualsAtTheTop", args({"--wait=60", "discover"}),
      [](const CliRequest& r) { EXPECT_EQ(r.waitMs, 60000); }},
-    {"waitBelowRange", args({"discover", "--wait", "0.05"}), "--wait", {}},
-    {"waitAboveRange", args({"discover", "--wait", "61"}), "--wait", {}},
-    {"waitNotANumber", args({"discover", "--wait", "soon"}), "--wait", {}},
-    {"detailsNeedsServer", args({"details"}), "details", {}},
-    {"discoverTakesNoServer", args({"discover", "NAS-01"}), "NAS-01", {}},
-    {"unknownCommand", args({"fetch"}), "fetch", {}},
-    {"noCommand", args({"--verbose"}), "command", {}},
-    {"extraArgument", args({"details", "a", "b"}), "b", {}},
     {"setWithFixedAddress",
      args({"set", "00-11-22-33-44-55", "--ip", "10.0.0.5", "--netmask", "255.255.0.0", "--gateway",
            "10.0.0.1", "--restart", "yes"}),
-     nullptr,
      [](const CliRequest& r) {
          EXPECT_EQ(r.command, CliCommand::Set);
          EXPECT_EQ(r.server, QStringLiteral("00-11-22-33-44-55"));
@@ -94,63 +84,19 @@ const ParseCase kParseCases[] = {
          EXPECT_EQ(r.gateway, 0x0A000001u);
          EXPECT_EQ(r.restart, RestartChoice::Yes);
      }},
-    {"addressPartAbove255", args({"set", "x", "--ip", "10.0.0.256"}), "--ip", {}},
-    {"addressWithThreeParts", args({"set", "x", "--ip", "10.0.0"}), "--ip", {}},
-    {"addressWithSign", args({"set", "x", "--lan-ip", "+10.0.0.1"}), "--lan-ip", {}},
-    {"dateAndTimeTexts", args({"set", "x", "--date", "12/31/2026", "--time", "7:05:09"}), nullptr,
+    {"dateAndTimeTexts", args({"set", "x", "--date", "12/31/2026", "--time", "7:05:09"}),
      [](const CliRequest& r) {
          expectClock(r, {"12", "31", "2026"}, {"7", "05", "09"});
      }},
     // Scripts write ISO 8601; the fields reach the server in its own order all the same.
     {"dateAsIso8601AndTimeWithoutSeconds",
-     args({"set", "x", "--date", "2026-12-31", "--time", "7:05"}), nullptr,
+     args({"set", "x", "--date", "2026-12-31", "--time", "7:05"}),
      [](const CliRequest& r) {
          expectClock(r, {"12", "31", "2026"}, {"7", "05", "00"});
      }},
-    {"dateInAnotherShape", args({"set", "x", "--date", "31.12.2026"}), "--date", {}},
-    {"isoDateWithShortYear", args({"set", "x", "--date", "26-12-31"}), "--date", {}},
-    {"isoDateWithTime", args({"set", "x", "--date", "2026-12-31T10:00"}), "--date", {}},
-    {"isoDateWithSlashes", args({"set", "x", "--date", "2026/12/31"}), "--date", {}},
-    {"yearTooLongForTheWire", args({"set", "x", "--date", "12/31/20260"}), "--date", {}},
-    {"timeWithHoursOnly", args({"set", "x", "--time", "12"}), "--time", {}},
-    {"timeWithFourParts", args({"set", "x", "--time", "12:30:00:00"}), "--time", {}},
-    {"timeWithEmptySeconds", args({"set", "x", "--time", "12:30:"}), "--time", {}},
-    {"unknownWanType", args({"set", "x", "--wan", "isdn"}), "--wan", {}},
-    {"dhcpServerNeitherOnNorOff",
-     args({"set", "x", "--dhcp-server", "maybe"}),
-     "--dhcp-server",
-     {}},
-    {"restartUnknown", args({"set", "x", "--restart", "later"}), "--restart", {}},
-    {"unknownOption", args({"discover", "--colour"}), "--colour", {}},
-    {"passwordOnTheCommandLine",
-     args({"get", "x", "--password", "s3cret"}),
-     "--password: passwords are never taken from the command line",
-     {}},
-    {"pppoePasswordOnTheCommandLine",
-     args({"set", "x", "--pppoe-password=s3cret"}),
-     "--pppoe-password-file",
-     {}},
-    {"shortOption", args({"discover", "-v"}), "-v", {}},
-    {"optionOfAnotherCommand", args({"discover", "--name", "x"}), "--name", {}},
-    {"jsonIsNotForSet", args({"set", "x", "--json"}), "--json", {}},
-    {"flagWithValue", args({"discover", "--json=yes"}), "--json", {}},
-    {"valueMissingAtTheEnd", args({"set", "x", "--name"}), "--name", {}},
-    {"optionGivenTwice", args({"set", "x", "--name", "a", "--name", "b"}), "--name", {}},
-    {"dhcpWithAddress", args({"set", "x", "--dhcp", "--ip", "10.0.0.5"}), "--dhcp", {}},
-    {"dhcpWithWanType", args({"set", "x", "--dhcp", "--wan", "pppoe"}), "--dhcp", {}},
-    {"netmaskWithoutAddress", args({"set", "x", "--netmask", "255.0.0.0"}), "--netmask", {}},
-    {"syncClockWithDate",
-     args({"set", "x", "--sync-clock", "--date", "01/01/2026"}),
-     "--sync-clock",
-     {}},
-    {"twoPasswordsFromStandardInput",
-     args({"set", "x", "--password-file", "-", "--pppoe-password-file", "-"}),
-     "--password-file",
-     {}},
     {"applyWithItsOptions",
      args({"apply", "site.yaml", "--check", "--diff", "--json", "--parallel", "8", "--restart",
            "yes", "--password-file", "pw"}),
-     nullptr,
      [](const CliRequest& r) {
          EXPECT_EQ(r.command, CliCommand::Apply);
          EXPECT_EQ(r.document, QStringLiteral("site.yaml"));
@@ -160,27 +106,21 @@ const ParseCase kParseCases[] = {
          EXPECT_EQ(r.parallel, 8);
          EXPECT_EQ(r.restart, RestartChoice::Yes);
      }},
-    {"applyFromStandardInput", args({"apply", "-"}), nullptr,
+    {"applyFromStandardInput", args({"apply", "-"}),
      [](const CliRequest& r) {
          EXPECT_EQ(r.document, QStringLiteral("-"));
          EXPECT_EQ(r.parallel, 64);
          EXPECT_FALSE(r.check);
      }},
-    {"applyNeedsADocument", args({"apply", "--check"}), "FILE", {}},
-    {"applyTakesOneDocument", args({"apply", "a.yaml", "b.yaml"}), "b.yaml", {}},
-    {"parallelOutOfRange", args({"apply", "a.yaml", "--parallel", "0"}), "--parallel", {}},
-    {"settingsGoInTheDocument", args({"apply", "a.yaml", "--name", "X"}), "--name", {}},
-    {"checkIsForApply", args({"set", "x", "--name", "X", "--check"}), "--check", {}},
-    {"passwordFileMayBeStandardInput", args({"get", "x", "--password-file", "-"}), nullptr,
+    {"passwordFileMayBeStandardInput", args({"get", "x", "--password-file", "-"}),
      [](const CliRequest& r) { EXPECT_EQ(r.passwordFile, QStringLiteral("-")); }},
-    {"doubleDashEndsOptions", args({"details", "--", "-odd-name"}), nullptr,
+    {"doubleDashEndsOptions", args({"details", "--", "-odd-name"}),
      [](const CliRequest& r) { EXPECT_EQ(r.server, QStringLiteral("-odd-name")); }},
-    {"helpAnswersDespiteErrors", args({"--bogus", "--help"}), nullptr,
+    {"helpAnswersDespiteErrors", args({"--bogus", "--help"}),
      [](const CliRequest& r) { EXPECT_TRUE(r.help); }},
     {"gatewayOptions",
      args({"set", "x", "--name", "GW", "--wan", "pppoe", "--pppoe-user", "u", "--lan-ip",
            "192.168.0.1", "--dhcp-server", "off"}),
-     nullptr,
      [](const CliRequest& r) {
          EXPECT_EQ(r.wan, MODE_PPPOE);
          EXPECT_EQ(r.pppoeUser, QStringLiteral("u"));
@@ -188,7 +128,7 @@ const ParseCase kParseCases[] = {
          EXPECT_EQ(r.dhcpServer, DHCPD_OFF);
          EXPECT_EQ(FirstGatewayOnlyOption(r), QStringLiteral("--wan"));
      }},
-    {"noGatewayOptionOnPlainSet", args({"set", "x", "--name", "NAS", "--dhcp"}), nullptr,
+    {"noGatewayOptionOnPlainSet", args({"set", "x", "--name", "NAS", "--dhcp"}),
      [](const CliRequest& r) { EXPECT_TRUE(FirstGatewayOnlyOption(r).isEmpty()); }},
 };
 
@@ -196,21 +136,30 @@ class CliArguments : public ::testing::TestWithParam<ParseCase>
 {
 };
 
-TEST_P(CliArguments, ParseOrNameTheOption)
+TEST_P(CliArguments, Parse)
 {
     const ParseCase& c = GetParam();
     const CliParse parse = ParseCliArguments(c.arguments);
-    if (c.errorNames) {
-        ASSERT_FALSE(parse.error.isEmpty());
-        EXPECT_TRUE(parse.error.contains(QString::fromUtf8(c.errorNames)))
-            << parse.error.toStdString();
-        return;
-    }
     ASSERT_TRUE(parse.error.isEmpty()) << parse.error.toStdString();
     c.check(parse.request);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CliArguments, ::testing::ValuesIn(kParseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The lab runs the same lines and finds that nothing leaves the host.
+class CliUsage : public ::testing::TestWithParam<cli_cases::UsageCase>
+{
+};
+
+TEST_P(CliUsage, NamesTheOption)
+{
+    const cli_cases::UsageCase& c = GetParam();
+    const CliParse parse = ParseCliArguments(c.arguments);
+    EXPECT_TRUE(parse.error.contains(QString::fromUtf8(c.named))) << parse.error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CliUsage, ::testing::ValuesIn(cli_cases::UsageCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Without a terminal the restart question cannot be asked; only options whose change needs it
@@ -531,86 +480,76 @@ TEST(CliSecretFile, MissingAndOverlongFilesAreRefused)
 
 // ---- the set command's options and refusals -------------------------------------------------
 
-struct RefusalCase
+// The lab's NAS-01 and GW-02 as their settings read.
+AnySettings labServer(bool gateway)
 {
-    const char* name;
-    QStringList options; // after "set x"
-    bool gateway;
-    const char* refusal; // what the message starts with; nullptr when every rule holds
-};
-
-void PrintTo(const RefusalCase& c, std::ostream* out)
-{
-    *out << c.name;
+    if (gateway) {
+        GatewaySettings g;
+        g.system = systemOf("GW-02");
+        g.wanMode = MODE_FIXED;
+        g.wanAddress = 0x0A460102;
+        g.wanNetmask = 0xFFFF0000;
+        g.wanGateway = 0x0A46FFFE;
+        g.pptpServer = 0x0A090909;
+        g.pptpUser = "gw-user";
+        g.lanAddress = 0xC0A80301;
+        g.lanNetmask = 0xFFFFFF00;
+        g.dhcpServerEnabled = DHCPD_ON;
+        g.dhcpStart = 0xC0A80364;
+        g.dhcpEnd = 0xC0A803C7;
+        return g;
+    }
+    StorageSettings s;
+    s.system = systemOf("NAS-01");
+    s.ipMode = MODE_FIXED;
+    s.ipAddress = 0x0A460101;
+    s.subnetMask = 0xFFFF0000;
+    s.gateway = 0x0A46FFFE;
+    return s;
 }
 
-const RefusalCase kRefusalCases[] = {
-    {"nameWithoutLetter", args({"--name", "1234"}), false, "--name: You have "},
-    {"nameTooLong", args({"--name", "ABCDEFGHIJKLMNO"}), false,
-     "--name: Please enter no more than 14 characters."},
-    {"monthOutOfRange", args({"--date", "13/01/2026"}), false, "--date: Invalid month"},
-    {"hourOutOfRange", args({"--time", "24:00:00"}), false, "--time: Invalid hour"},
-    {"isoMonthOutOfRange", args({"--date", "2026-13-01"}), false, "--date: Invalid month"},
-    {"isoDayOutOfRange", args({"--date", "2026-12-32"}), false, "--date: Invalid day"},
-    {"hourOutOfRangeWithoutSeconds", args({"--time", "24:00"}), false, "--time: Invalid hour"},
-    {"fixedAddressWithoutMask", args({"--ip", "10.0.0.5", "--netmask", "0.0.0.0"}), false,
-     "--ip: IP Address or Subnet Mask"},
-    {"storageChangeAccepted",
-     args({"--name", "NAS-02", "--ip", "10.0.0.5", "--netmask", "255.0.0.0"}), false, nullptr},
-    {"pppoeWithoutUser", args({"--wan", "pppoe"}), true, "--pppoe-user: "},
-    {"pptpWithoutServer", args({"--wan", "pptp", "--pptp-user", "vpn"}), true, "--pptp-server: "},
-    {"pptpWithoutUser", args({"--wan", "pptp", "--pptp-server", "10.0.0.1"}), true,
-     "--pptp-user: "},
-    {"pppoeUserTooLong", args({"--pppoe-user", QByteArray(128, 'u').constData()}), true,
-     "--pppoe-user: Please enter no more than 127 characters."},
-    {"lanWithoutAddress", args({"--lan-ip", "0.0.0.0"}), true, "--lan-ip: "},
-    {"dhcpRangeMissing", args({"--dhcp-server", "on"}), true, "--dhcp-start: "},
-    {"gatewayChangeAccepted", args({"--ip", "10.0.0.5", "--netmask", "255.0.0.0"}), true, nullptr},
-    {"gatewayOptionOnAStorageServer", args({"--dhcp-server", "on"}), false,
-     "--dhcp-server: only gateways have this setting"},
-};
+SettingsEdit edit(bool gateway, const QStringList& options)
+{
+    const CliParse parse =
+        ParseCliArguments(QStringList{QStringLiteral("set"), QStringLiteral("x")} + options);
+    EXPECT_TRUE(parse.error.isEmpty()) << parse.error.toStdString();
+    return EditSettings(labServer(gateway), parse.request, CliSecrets{}, latinPage(), {});
+}
 
-class CliRefusal : public ::testing::TestWithParam<RefusalCase>
+// The lab sends the same settings to its servers and finds nothing written.
+class CliRefusal : public ::testing::TestWithParam<cli_cases::RefusalCase>
 {
 };
 
 TEST_P(CliRefusal, NamesTheOption)
 {
-    const RefusalCase& c = GetParam();
-    const CliParse parse =
-        ParseCliArguments(QStringList{QStringLiteral("set"), QStringLiteral("x")} + c.options);
-    ASSERT_TRUE(parse.error.isEmpty()) << parse.error.toStdString();
-    const WireCodePage page = latinPage();
-    AnySettings received;
-    if (c.gateway) {
-        GatewaySettings gateway;
-        gateway.system = systemOf("GW-1");
-        gateway.wanMode = MODE_DHCP;
-        gateway.lanAddress = 0xC0A80001;
-        gateway.lanNetmask = 0xFFFFFF00;
-        gateway.dhcpServerEnabled = DHCPD_OFF;
-        received = gateway;
-    } else {
-        StorageSettings storage;
-        storage.system = systemOf("NAS-01");
-        storage.ipMode = MODE_DHCP;
-        received = storage;
-    }
-    const SettingsEdit edit = EditSettings(received, parse.request, CliSecrets{}, page, {});
-    if (!c.refusal) {
-        EXPECT_TRUE(edit.refusal.isEmpty()) << edit.refusal.toStdString();
-        EXPECT_EQ(edit.verdict.message, CoreMessage::None);
-        EXPECT_TRUE(edit.verdict.configChanged);
-        if (const auto* gateway = std::get_if<GatewaySettings>(&edit.settings)) {
-            EXPECT_EQ(gateway->wanMode, MODE_FIXED);
-        }
-        return;
-    }
-    EXPECT_TRUE(edit.refusal.startsWith(QString::fromUtf8(c.refusal)))
-        << edit.refusal.toStdString();
+    const cli_cases::RefusalCase& c = GetParam();
+    const SettingsEdit refused = edit(c.gateway, c.options);
+    EXPECT_TRUE(refused.refusal.startsWith(QString::fromUtf8(c.message)))
+        << refused.refusal.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CliRefusal, ::testing::ValuesIn(kRefusalCases),
+TEST(CliRefusal, AcceptedChangesPassEveryRule)
+{
+    const struct
+    {
+        bool gateway;
+        QStringList options;
+    } accepted[] = {
+        {false, args({"--name", "NAS-02", "--ip", "10.0.0.5", "--netmask", "255.0.0.0"})},
+        {true, args({"--ip", "10.0.0.5", "--netmask", "255.0.0.0"})},
+        {true, args({"--wan", "pppoe", "--pppoe-user", "dsl"})},
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const SettingsEdit changed = edit(c.gateway, c.options);
+        EXPECT_TRUE(changed.refusal.isEmpty()) << changed.refusal.toStdString();
+        EXPECT_EQ(changed.verdict.message, CoreMessage::None);
+        EXPECT_TRUE(changed.verdict.configChanged);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CliRefusal, ::testing::ValuesIn(cli_cases::RefusalCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -6,6 +6,7 @@
 // server keeps, which settings are refused before a write and which before anything is sent.
 #include "cli_devices.h"
 #include "cli_lab.h"
+#include "support/cli_cases.h"
 
 #include <QDateTime>
 
@@ -304,67 +305,15 @@ TEST(CliLab, RefusedSettingsAreNotWritten)
     LAB_SKIP_UNLESS_AVAILABLE();
     CliLab lab(kDevices);
     ASSERT_TRUE(lab.ok()) << lab.error();
-    struct Case
-    {
-        const char* name;
-        QString server;
-        QStringList options;
-        QString message; // "--option: text"
-        QString mac;
-    };
-    const Case cases[] = {
-        {"digitsOnlyName", "NAS-01", {"--name", "12345"}, "--name: " + kInvalidName, kNasMac},
-        {"nameWithSpace", "NAS-01", {"--name", "a b"}, "--name: " + kInvalidName, kNasMac},
-        {"nameTooLong",
-         "NAS-01",
-         {"--name", "ABCDEFGHIJKLMNO"},
-         "--name: Please enter no more than 14 characters.",
-         kNasMac},
-        {"impossibleMonth",
-         "NAS-01",
-         {"--date", "13/16/2026"},
-         "--date: Invalid month value for the ' Date' field, please check again.",
-         kNasMac},
-        {"impossibleHour",
-         "NAS-01",
-         {"--time", "24:00:00"},
-         "--time: Invalid hour value for the ' Time' field, please check again.",
-         kNasMac},
-        {"pppoeWithoutUser",
-         "GW-02",
-         {"--wan", "pppoe"},
-         "--pppoe-user: Null user name isn't allowed!",
-         kGatewayMac},
-        {"addressWithoutMask",
-         "NAS-01",
-         {"--ip", "10.70.5.5", "--netmask", "0.0.0.0"},
-         "--ip: IP Address or Subnet Mask cannot be null, please check again.",
-         kNasMac},
-        {"lanAddressMissing",
-         "GW-02",
-         {"--lan-ip", "0.0.0.0"},
-         "--lan-ip: IP Address or Subnet Mask cannot be null, please check again.",
-         kGatewayMac},
-        {"dhcpRangeMissing",
-         "GW-02",
-         {"--dhcp-server", "on", "--dhcp-start", "0.0.0.0"},
-         "--dhcp-start: IP Address or Subnet Mask cannot be null, please check again.",
-         kGatewayMac},
-        {"gatewayOptionOnAStorageServer",
-         "NAS-01",
-         {"--wan", "pppoe", "--pppoe-user", "kim"},
-         "--wan: only gateways have this setting",
-         kNasMac},
-    };
-    for (const Case& c : cases) {
+    for (const cli_cases::RefusalCase& c : cli_cases::RefusalCases()) {
         SCOPED_TRACE(c.name);
-        const CliResult r = lab.run(QStringList{"set", c.server} + c.options +
+        const CliResult r = lab.run(QStringList{"set", c.gateway ? "GW-02" : "NAS-01"} + c.options +
                                         QStringList{"--restart", "no"} + kWait,
                                     kAdmin);
         EXPECT_EQ(r.exitCode, 2) << r;
-        EXPECT_TRUE(r.err.contains(c.message)) << r;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r;
         ASSERT_TRUE(lab.settle());
-        EXPECT_EQ(lab.requestsFor(c.mac), kReadSession);
+        EXPECT_EQ(lab.requestsFor(c.gateway ? kGatewayMac : kNasMac), kReadSession);
     }
     EXPECT_EQ(lab.state(kNasMac)["name"].toString(), "NAS-01");
 }
@@ -393,58 +342,32 @@ TEST(CliLab, BadUsageSendsNothing)
     LAB_SKIP_UNLESS_AVAILABLE();
     CliLab lab(kDevices);
     ASSERT_TRUE(lab.ok()) << lab.error();
-    struct Case
-    {
-        const char* name;
-        QStringList args;
-        QString named; // what standard error names
-    };
+    // Beside the command lines themselves: what is found before the network is opened.
     const QStringList set = {"set", "NAS-01", "--wait", "0.5"};
-    const Case cases[] = {
-        {"badAddress", set + QStringList{"--ip", "300.1.1.1", "--restart", "no"}, "--ip"},
-        {"dhcpAndAddress", set + QStringList{"--dhcp", "--ip", "10.70.5.5", "--restart", "no"},
-         "harrier-cli: --dhcp: cannot go with --ip"},
-        {"badDateShape", set + QStringList{"--date", "2026-01-16", "--restart", "no"}, "--date"},
-        {"badTimeShape", set + QStringList{"--time", "10.30", "--restart", "no"}, "--time"},
-        {"unknownConnectionType", set + QStringList{"--wan", "cable", "--restart", "no"}, "--wan"},
-        {"unknownRestartAnswer", set + QStringList{"--name", "RENAMED", "--restart", "maybe"},
-         "--restart"},
-        // The restart question needs a terminal, and there is none.
-        {"askWithoutTerminal", set + QStringList{"--name", "RENAMED"}, "harrier-cli: --restart:"},
-        {"twoPasswordsFromStandardInput",
-         set + QStringList{"--password-file", "-", "--pppoe-password-file", "-", "--restart", "no"},
-         "harrier-cli: --password-file: only one option may read standard input"},
-        {"netmaskWithoutAddress", set + QStringList{"--netmask", "255.255.0.0", "--restart", "no"},
-         "--netmask"},
-        {"syncClockAndDate",
-         set + QStringList{"--sync-clock", "--date", "01/16/2026", "--restart", "no"},
-         "harrier-cli: --sync-clock: cannot go with --date"},
-        {"optionTwice", set + QStringList{"--name", "A1", "--name", "B2", "--restart", "no"},
-         "--name"},
-        {"optionOfAnotherCommand", {"discover", "--wait", "0.5", "--name", "X"}, "--name"},
-        {"unreadablePasswordFile",
-         set + QStringList{"--password-file", "/nonexistent/admin", "--name", "A1", "--restart",
-                           "no"},
-         "harrier-cli: --password-file:"},
-        {"oversizedPasswordFile",
-         set + QStringList{"--password-file", lab.writeFile("big", QByteArray(5000, 'x')), "--name",
-                           "A1", "--restart", "no"},
-         "harrier-cli: --password-file:"},
-        {"unknownCodePage", {"discover", "--wait", "0.5", "--codepage", "klingon"}, "--codepage"},
-        {"waitTooShort", {"discover", "--wait", "0.05"}, "--wait"},
-        {"waitTooLong", {"discover", "--wait", "61"}, "--wait"},
-        {"unknownCommand", {"explode"}, "explode"},
-        {"serverMissing", {"details", "--wait", "0.5"}, "harrier-cli: details: needs a SERVER"},
-        // Other users of the computer could read it there.
-        {"passwordOnTheCommandLine",
-         set + QStringList{"--password", "Adm1n-S3cret", "--name", "A1", "--restart", "no"},
-         "harrier-cli: --password: passwords are never taken from the command line"},
-    };
-    for (const Case& c : cases) {
+    std::vector<cli_cases::UsageCase> cases = cli_cases::UsageCases();
+    const QString bigFile = lab.writeFile("big", QByteArray(5000, 'x'));
+    cases.insert(
+        cases.end(),
+        {
+            // The restart question needs a terminal, and there is none.
+            {"askWithoutTerminal", set + QStringList{"--name", "RENAMED"}, "--restart:"},
+            {"unreadablePasswordFile",
+             set + QStringList{"--password-file", "/nonexistent/admin", "--name", "A1", "--restart",
+                               "no"},
+             "--password-file:"},
+            {"oversizedPasswordFile",
+             set + QStringList{"--password-file", bigFile, "--name", "A1", "--restart", "no"},
+             "--password-file:"},
+            {"unknownCodePage",
+             {"discover", "--wait", "0.5", "--codepage", "klingon"},
+             "--codepage"},
+        });
+    for (const cli_cases::UsageCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const CliResult r = lab.run(c.args, kAdmin);
+        const CliResult r = lab.run(c.arguments, kAdmin);
         EXPECT_EQ(r.exitCode, 2) << r;
-        EXPECT_TRUE(r.err.contains(c.named)) << r;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("harrier-cli: ") + QString::fromUtf8(c.named)))
+            << r;
         EXPECT_FALSE(r.err.contains("Adm1n-S3cret")) << r;
         ASSERT_TRUE(lab.settle());
         EXPECT_TRUE(lab.requests().empty()) << lab.requests().front().typeName().toStdString();
