@@ -12,6 +12,7 @@
 
 #include <initializer_list>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace cli_cases {
@@ -152,6 +153,35 @@ inline const std::vector<RefusalCase>& RefusalCases()
          "--dhcp-start: IP Address or Subnet Mask cannot be null, please check again."},
         {"gatewayOptionOnAStorageServer", false, Words({"--wan", "pppoe", "--pppoe-user", "kim"}),
          "--wan: only gateways have this setting"},
+    };
+    return cases;
+}
+
+// A password file's content and the password harrier-cli reads from it: one line end dropped,
+// nothing else. The lab's servers take "kestrel".
+struct SecretFileCase
+{
+    const char* name;
+    QByteArray content;
+    std::string password;
+};
+
+inline void PrintTo(const SecretFileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+inline const std::vector<SecretFileCase>& SecretFileCases()
+{
+    static const std::vector<SecretFileCase> cases = {
+        {"lineEndDropped", "kestrel\n", "kestrel"},
+        {"windowsLineEndDropped", "kestrel\r\n", "kestrel"},
+        {"onlyOneLineEndDropped", "kestrel\n\n", "kestrel\n"},
+        {"noLineEnd", "kestrel", "kestrel"},
+        {"blanksKept", "kestrel \n", "kestrel "},
+        {"loneCarriageReturnKept", "kestrel\r", "kestrel\r"},
+        {"emptyFile", "", ""},
+        {"onlyALineEnd", "\n", ""},
     };
     return cases;
 }

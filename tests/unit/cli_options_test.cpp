@@ -406,37 +406,22 @@ TEST(CliOutput, GatewaySettingsNeverShowPasswords)
 
 // ---- password files -------------------------------------------------------------------------
 
-struct SecretCase
+// The lab's servers judge the same files by the login.
+std::vector<cli_cases::SecretFileCase> secretCases()
 {
-    const char* name;
-    QByteArray content;
-    std::string password;
-};
-
-void PrintTo(const SecretCase& c, std::ostream* out)
-{
-    *out << c.name;
+    std::vector<cli_cases::SecretFileCase> cases = cli_cases::SecretFileCases();
+    cases.push_back(
+        {"longestAllowed", QByteArray(kMaxSecretBytes, 'p'), std::string(kMaxSecretBytes, 'p')});
+    return cases;
 }
 
-const SecretCase kSecretCases[] = {
-    {"lineEndDropped", "kestrel\n", "kestrel"},
-    {"windowsLineEndDropped", "kestrel\r\n", "kestrel"},
-    {"onlyOneLineEndDropped", "kestrel\n\n", "kestrel\n"},
-    {"noLineEnd", "kestrel", "kestrel"},
-    {"blanksKept", " kes trel \n", " kes trel "},
-    {"loneCarriageReturnKept", "kestrel\r", "kestrel\r"},
-    {"emptyFile", "", ""},
-    {"onlyALineEnd", "\n", ""},
-    {"longestAllowed", QByteArray(kMaxSecretBytes, 'p'), std::string(kMaxSecretBytes, 'p')},
-};
-
-class CliSecretFile : public ::testing::TestWithParam<SecretCase>
+class CliSecretFile : public ::testing::TestWithParam<cli_cases::SecretFileCase>
 {
 };
 
 TEST_P(CliSecretFile, ReadsFromFileAndStandardInput)
 {
-    const SecretCase& c = GetParam();
+    const cli_cases::SecretFileCase& c = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("pass"));
@@ -456,7 +441,7 @@ TEST_P(CliSecretFile, ReadsFromFileAndStandardInput)
     std::fclose(input);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CliSecretFile, ::testing::ValuesIn(kSecretCases),
+INSTANTIATE_TEST_SUITE_P(Table, CliSecretFile, ::testing::ValuesIn(secretCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliSecretFile, MissingAndOverlongFilesAreRefused)

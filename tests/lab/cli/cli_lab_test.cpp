@@ -6,6 +6,7 @@
 // and what reached the servers, read from the simulator's log and state.
 #include "cli_devices.h"
 #include "cli_lab.h"
+#include "support/cli_cases.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -433,17 +434,17 @@ TEST(CliLab, AdministratorPasswordSources)
         const char* environment; // HARRIER_PASSWORD, unless null
         int exitCode;
     };
-    const Case cases[] = {
-        {"fileWithNewline", "kestrel\n", false, nullptr, 0},
-        {"fileWithCarriageReturn", "kestrel\r\n", false, nullptr, 0},
-        {"fileWithoutLineEnd", "kestrel", false, nullptr, 0},
-        {"onlyOneLineEndDropped", "kestrel\n\n", false, nullptr, 1},
-        {"spacesKept", "kestrel \n", false, nullptr, 1},
-        {"standardInput", "kestrel\n", true, nullptr, 0},
-        {"environment", QByteArray(), false, "kestrel", 0},
-        {"fileBeforeEnvironment", "kestrel\n", false, "wrong", 0},
-        {"noPasswordAtAll", QByteArray(), false, nullptr, 1},
-    };
+    // Every file of the unit tests' table, then the other sources.
+    std::vector<Case> cases;
+    for (const cli_cases::SecretFileCase& file : cli_cases::SecretFileCases())
+        cases.push_back(
+            {file.name, file.content, false, nullptr, file.password == "kestrel" ? 0 : 1});
+    cases.insert(cases.end(), {
+                                  {"standardInput", "kestrel\n", true, nullptr, 0},
+                                  {"environment", QByteArray(), false, "kestrel", 0},
+                                  {"fileBeforeEnvironment", "kestrel\n", false, "wrong", 0},
+                                  {"noPasswordAtAll", QByteArray(), false, nullptr, 1},
+                              });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList args = QStringList{"get", "NAS-01"} + kWait;
