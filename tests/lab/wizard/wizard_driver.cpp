@@ -10,6 +10,8 @@
 //   wait-rows N MS        the rows once there are N, or after MS with "timedOut":true; with
 //                         the times the first and the last row appeared (ms since start)
 //   click ROW             a mouse click on a row of the list (-1: beside the rows)
+//   heading COLUMN        a mouse click on the list's column heading COLUMN (it sorts)
+//   filter TEXT           types TEXT into the emptied filter field
 //   button ID             a click on the push button ID (1000 Refresh, 1002 Configure, ...)
 //   answer ok|yes|no      the answer to the next message box
 //   wait-dialog T MS      waits until the dialog on top is template T (0: none but the main
@@ -21,9 +23,9 @@
 //   dialogs               {"dialogs":[T,...],"windows":[CLASS,...]}: the template of every
 //                         dialog shown so far, in order, and the class of any other window
 //   grab FILE             saves a picture of the dialog on top (or the main window)
+//   quit                  closes the window
 // With --demo it works on the simulated segment of `harrier --demo` instead of the network,
 // and may then run outside the lab.
-//   quit                  closes the window
 // Every message box is reported as {"box":text,"caption":caption}. With --toolkit-boxes the
 // boxes are the toolkit's own, reported and answered once the window system shows them.
 // --ufw-conf PATH and --firewalld-on-bus yes|no play the firewall that the window's hint looks
@@ -45,9 +47,11 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTest>
@@ -209,6 +213,23 @@ private:
                                   : QPoint(5, list()->viewport()->height() - 5);
             QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
             emitLine({{"ok", "click"}});
+        } else if (command == "heading" && words.size() == 2) {
+            // A click on a column heading, as the user sorts.
+            QHeaderView* header = list()->horizontalHeader();
+            const int column = words[1].toInt();
+            const QPoint at(header->sectionViewportPosition(column) +
+                                header->sectionSize(column) / 2,
+                            header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+            emitLine({{"ok", "heading"}});
+        } else if (command == "filter") {
+            // Typed into the filter field, as the user would.
+            auto* filter = m_window.findChild<QLineEdit*>(QStringLiteral("filter"));
+            if (filter) {
+                filter->clear();
+                QTest::keyClicks(filter, words.mid(1).join(' '));
+            }
+            emitLine({{"ok", filter != nullptr ? "filter" : "no filter"}});
         } else if (command == "button" && words.size() == 2) {
             QWidget* button = m_window.GetDlgItem(words[1].toInt());
             emitLine({{"ok", "button"}});
