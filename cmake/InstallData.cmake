@@ -88,18 +88,19 @@ foreach(component IN ITEMS harrier harrier-sim)
 endforeach()
 
 # The firewalls' names for the port the servers answer to, so that one command lets their
-# replies in. firewalld keeps the services of packages in <prefix>/lib, whatever the library
-# folder of the architecture.
-install(FILES ${CMAKE_SOURCE_DIR}/res/firewall/harrier.xml
-    DESTINATION lib/firewalld/services
-    COMPONENT harrier)
-# ufw reads application profiles from /etc only. The settings folder follows the prefix given
-# at install time by GNUInstallDirs' rule, except that /usr/local, the administrator's own
-# prefix, uses /etc too: there ufw finds it. The package (prefix /usr) marks it as a conffile
-# (cmake/debian/conffiles).
+# replies in. ufw reads application profiles from /etc only; firewalld reads the services of
+# packages from /usr/lib and the administrator's own from /etc. So the settings folder follows
+# the prefix given at install time by GNUInstallDirs' rule and firewalld keeps the services of
+# packages in <prefix>/lib, whatever the library folder of the architecture, except that
+# /usr/local, the administrator's own prefix, uses /etc for both: there the firewalls find them.
+# The package (prefix /usr) marks the profile as a conffile (cmake/debian/conffiles).
 string(CONFIGURE [[
-    if(CMAKE_INSTALL_PREFIX MATCHES "^/(usr/?|usr/local/?)?$")
+    set(harrier_services ${CMAKE_INSTALL_PREFIX}/lib/firewalld/services)
+    if(CMAKE_INSTALL_PREFIX MATCHES "^/(usr/?)?$")
         set(harrier_sysconf /etc)
+    elseif(CMAKE_INSTALL_PREFIX MATCHES "^/usr/local/?$")
+        set(harrier_sysconf /etc)
+        set(harrier_services /etc/firewalld/services)
     elseif(CMAKE_INSTALL_PREFIX MATCHES "^/opt/(.+)$")
         set(harrier_sysconf /etc/opt/${CMAKE_MATCH_1})
     else()
@@ -108,7 +109,10 @@ string(CONFIGURE [[
     file(INSTALL "@CMAKE_SOURCE_DIR@/res/firewall/harrier"
         DESTINATION ${harrier_sysconf}/ufw/applications.d
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-]] harrier_install_ufw_profile @ONLY)
-install(CODE ${harrier_install_ufw_profile} COMPONENT harrier)
+    file(INSTALL "@CMAKE_SOURCE_DIR@/res/firewall/harrier.xml"
+        DESTINATION ${harrier_services}
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+]] harrier_install_firewall_files @ONLY)
+install(CODE ${harrier_install_firewall_files} COMPONENT harrier)
 
 add_custom_target(harrier_install_data ALL DEPENDS ${generated_data})

@@ -121,18 +121,20 @@ done
 if grep -q ' /etc/' "$work/install.log"; then
     fail "cmake --install --prefix wrote to /etc: $(grep ' /etc/' "$work/install.log")"
 fi
-# The system's prefixes put the profile where ufw reads it, /opt's in /etc/opt as GNUInstallDirs
-# does. DESTDIR keeps each in the test's folder.
-while read -r prefix folder; do
+# The system's prefixes put the profile and the service where ufw and firewalld read them,
+# /opt's in /etc/opt and /opt as GNUInstallDirs does. DESTDIR keeps each in the test's folder.
+while read -r prefix folder services; do
     dest=$work/dest${prefix//\//_}
     DESTDIR=$dest cmake --install "$build" --component harrier --prefix "$prefix" \
         >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "cmake --install"; }
     [ -f "$dest$folder/ufw/applications.d/harrier" ] ||
         fail "--prefix $prefix puts the ufw profile in $(find "$dest" -path '*/ufw/*' -type f)"
+    [ -f "$dest$services/harrier.xml" ] ||
+        fail "--prefix $prefix puts the firewalld service in $(find "$dest" -name harrier.xml)"
 done <<PREFIXES
-/usr /etc
-/usr/local /etc
-/opt/kestrel /etc/opt/kestrel
+/usr /etc /usr/lib/firewalld/services
+/usr/local /etc /etc/firewalld/services
+/opt/kestrel /etc/opt/kestrel /opt/kestrel/lib/firewalld/services
 PREFIXES
 
 step "Installed programs start"
