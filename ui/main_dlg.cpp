@@ -11,6 +11,7 @@
 #include "platform/install_paths.h"
 #include "platform/list_ctrl.h"
 #include "platform/load_string.h"
+#include "platform/paint_pacer.h"
 #include "platform/resource_images.h"
 #include "res/resource_ids.h"
 #include "server_list_model.h"
@@ -68,6 +69,7 @@ CMainDlg::CMainDlg(DeviceTransport& transport, UrlOpener& opener, QWidget* owner
     BindClicked(IDC_DETAILS, [this] { OnDetails(); });
     BindClicked(IDC_CONFIGURE, [this] { OnConfigure(); });
     BindClicked(IDC_HELP_BUTTON, [this] { OnHelpButton(); });
+    new PaintPacer(*this);
 }
 
 CMainDlg::~CMainDlg()
@@ -242,10 +244,12 @@ void CMainDlg::DispatchReply(const ReceivedDatagram& reply)
 void CMainDlg::paintEvent(QPaintEvent* event)
 {
     CDialog::paintEvent(event);
+    // Loaded at the first paint: the count beside the list repaints the window behind it.
+    if (m_banner.isNull())
+        m_banner = LoadBitmap(IDB_BANNER);
     QPainter painter(this);
-    const QPixmap banner = LoadBitmap(IDB_BANNER);
-    painter.drawPixmap(QRect(kBannerPosition, kBannerArea.boundedTo(banner.size())), banner,
-                       QRect(QPoint(0, 0), kBannerArea.boundedTo(banner.size())));
+    painter.drawPixmap(QRect(kBannerPosition, kBannerArea.boundedTo(m_banner.size())), m_banner,
+                       QRect(QPoint(0, 0), kBannerArea.boundedTo(m_banner.size())));
 }
 
 void CMainDlg::contextMenuEvent(QContextMenuEvent* event)

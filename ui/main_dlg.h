@@ -18,9 +18,12 @@
 #include "transport/reply_queue.h"
 #include "transport/transport_sink.h"
 
+#include <QPixmap>
+
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class CListCtrl;
 class CSettingsDlg;
@@ -133,4 +136,7 @@ private:
     QLabel* m_filterLabel = nullptr;
     QLineEdit* m_filter = nullptr;
     QLabel* m_serverCount = nullptr;
+    // Shown and found, as the count says them.
+    std::pair<int, int> m_countsShown{-1, -1};
+    QPixmap m_banner;
 };

@@ -118,7 +118,12 @@ QString CMainDlg::serverCountText(int shown, int found)
 
 void CMainDlg::showServerCount()
 {
-    m_serverCount->setText(serverCountText(m_shownServers->rowCount(), m_serverModel->rowCount()));
+    // A batch of replies comes here twice, for the rows found and for the rows shown.
+    const std::pair counts{m_shownServers->rowCount(), m_serverModel->rowCount()};
+    if (counts == m_countsShown)
+        return;
+    m_countsShown = counts;
+    m_serverCount->setText(serverCountText(counts.first, counts.second));
 }
 
 void CMainDlg::AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMaxDatagram],
