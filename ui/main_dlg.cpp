@@ -88,10 +88,14 @@ bool CMainDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
+    // The servers are asked first and answer while the rest of the window is built; their
+    // replies wait for the event loop, which only runs once the list is ready for them.
+    m_discoveryOpen = 1;
+    m_transport.Open(this);
+    OnRefresh();
+
     const QIcon icon = LoadIcon(IDR_MAINFRAME);
     setWindowIcon(icon);
-    m_discoveryOpen = 1;
-
     setUpServerList();
     placeControls();
 
@@ -102,9 +106,6 @@ bool CMainDlg::OnInitDialog()
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::ApplicationShortcut);
     connect(help, &QShortcut::activated, this, [this] { m_help.OnHelpIndex(); });
-
-    m_transport.Open(this);
-    OnRefresh();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->geometry();
