@@ -9,9 +9,10 @@
 #include <QObject>
 #include <QString>
 
+#include <map>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 class SingleInstance : public QObject
 {
@@ -30,6 +31,11 @@ signals:
     void activationRequested();
 
 private:
+    void acceptClients();
+    void readClient(int client);
+
     QString m_path;
-    std::unique_ptr<QLocalServer> m_server;
+    int m_listener = -1;
+    std::unique_ptr<QSocketNotifier> m_listening;
+    std::map<int, std::unique_ptr<QSocketNotifier>> m_clients;
 };

@@ -8,6 +8,7 @@
 // And the start-up refusals: a code page that cannot be used, and no display to open a window on.
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -94,6 +95,10 @@ TEST(SingleInstance, SecondStartEndsAtOnceAndBringsTheFirstForward)
     const QString runtime = runtimeDirectory(dir);
     Copy first(runtime);
     ASSERT_TRUE(first.waitForError("listening on")) << first.errors().toStdString();
+    // Whatever folder it lies in, nobody else may ask the running copy anything.
+    const QFileInfo socket(QDir(runtime).filePath("TovNASKestrelClass"));
+    EXPECT_EQ(socket.permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
 
     Copy second(runtime);
     EXPECT_TRUE(second.finishedWith(0));

@@ -42,7 +42,7 @@ done
 depends_on() {
     dpkg-deb -f "$1" Depends | tr ',' '\n' | awk '{print $1}' | grep -qxF "$2"
 }
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     depends_on "$main_deb" "$library" || fail "harrier does not depend on $library"
 done
 depends_on "$sim_deb" libqt6core6 || fail "harrier-sim does not depend on libqt6core6"

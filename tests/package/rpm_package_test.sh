@@ -36,7 +36,7 @@ step "Dependencies"
 rpm -qp --requires "$main_rpm" >"$work/harrier.requires"
 rpm -qp --requires "$sim_rpm" >"$work/harrier-sim.requires"
 for need in qt6-qtbase qt6-qtbase-gui qt6-qtwayland 'libQt6Widgets.so.6()(64bit)' \
-    'libQt6Network.so.6()(64bit)' 'libc.so.6()(64bit)'; do
+    'libc.so.6()(64bit)'; do
     grep -qxF "$need" "$work/harrier.requires" || fail "harrier does not require $need"
 done
 for need in qt6-qtbase 'libQt6Core.so.6()(64bit)'; do
