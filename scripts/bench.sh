@@ -78,6 +78,19 @@ stop_sim() {
     wait "$sim_pid" 2>/dev/null || true
 }
 
+# Waits (bounded) until nothing runs on HOST any more, then ends what is left by pid: a run
+# still holding port 8097 there would take the next run's replies.
+host_idle() {
+    local pids
+    for _ in $(seq 1 50); do
+        pids=$(ip netns pids "$prefix-$1" 2>/dev/null)
+        [ -z "$pids" ] && return 0
+        sleep 0.1
+    done
+    # shellcheck disable=SC2086 # one pid a word
+    kill -KILL $pids 2>/dev/null || true
+}
+
 # The wizard's rows after a discovery of N servers: "ROWS SPAN_MS".
 wizard_burst() {
     local n=$1 line result=""
@@ -90,6 +103,7 @@ wizard_burst() {
     done
     { echo quit >&"${DRIVER[1]}"; } 2>/dev/null || true
     wait "$DRIVER_PID" 2>/dev/null || true
+    host_idle wiz
     [ -n "$result" ] || { echo "0 0"; return; }
     json 'f"{len(rows)} {lastRowMs - firstRowMs}"' <<<"$result"
 }
@@ -99,6 +113,7 @@ bare_burst() {
     local n=$1 result
     result=$(in_host wiz timeout 60 "$bin/tests/bench/bare_receiver" --discover --count "$n" \
         --timeout-ms 30000 --idle-ms 3000 | tail -1) || true
+    host_idle wiz
     json 'f"{datagrams} {spanMs}"' <<<"$result"
 }
 
@@ -160,13 +175,13 @@ for r in (line.split() for line in open(sys.argv[1])):
     if r[0] == "burst":
         n, listed, wizard, heard, bare = int(r[1]), r[2], r[3], r[4], r[5]
         print(f"{f'burst of {n:,}: rows listed':36}{listed:>10}{heard:>10}{'':8}  all {n:,}")
-        goal = "at most 1.2" if n >= 10000 else ""
+        goal = "at most 0.9" if n >= 10000 else ""
         print(f"{f'burst of {n:,}: first to last, ms':36}{float(wizard):10.0f}{float(bare):10.0f}"
               f"{ratio(wizard, bare)}  {goal}")
     elif r[0] == "start":
         print(f"{'start-up to first discovery, ms':36}{float(r[1]):10.0f}{float(r[2]):10.0f}"
-              f"{ratio(r[1], r[2])}  at most 1.2")
+              f"{ratio(r[1], r[2])}  at most 1.13")
     else:
         print(f"{'peak memory, KiB':36}{int(r[1]):>10}{int(r[2]):>10}{ratio(r[1], r[2])}"
-              "  at most 1.15")
+              "  at most 1.12")
 PY
