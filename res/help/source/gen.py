@@ -107,7 +107,7 @@ def page(code):
     paras('find1', 'find2')
     table(['col_column', 'col_meaning'], [
         ['[[b:104]]', 'col_name'], ['[[b:105]]', 'col_ip'], ['[[b:106]]', 'col_wg']])
-    paras('find_select', 'find_dbl')
+    paras('find_select', 'find_list', 'find_dbl')
     w(f'<h3>{f("buttons_head")}</h3>')
     table(['col_button', 'col_meaning'], [
         ['[[b:T102:Configure]]', 'btn_conf'], ['[[b:T102:Details]]', 'btn_det'],
