@@ -4,13 +4,13 @@
 
 // Received datagrams come from anyone on the segment: the input is one datagram, and every
 // reader of the protocol layer must stay inside it and keep what its header promises.
+#include "fuzz_input.h"
 #include "protocol/find_tag.h"
 #include "protocol/message.h"
 #include "protocol/value_codec.h"
 
 #include <bitset>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -23,14 +23,6 @@ constexpr int kLastCatalogueTag = TAG_DHCPD_END;
 // Absent tags looked up per input: enough to catch a reader that finds a tag inside a value or
 // behind the end of the walk, few enough to keep an input cheap.
 constexpr int kAbsentLookups = 8;
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        __builtin_trap();
-    }
-}
 
 // The first entry of each tag, as a reader walking the datagram meets it.
 struct Entry

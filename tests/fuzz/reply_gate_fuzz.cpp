@@ -5,12 +5,12 @@
 // Replies come from anyone on the segment at any moment of a session. The input plays a session
 // of requests, replies (some built to answer, some raw), selection changes and given-up waits;
 // the reply gate must act exactly on the one answer to the request the wizard waits for.
-#include "protocol/message.h"
 #include "core/sequencing.h"
 #include "core/server_entry.h"
+#include "fuzz_input.h"
+#include "protocol/message.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -26,27 +26,11 @@ constexpr int kRequestTypeCount = sizeof kRequestTypes / sizeof kRequestTypes[0]
 // What the request builder holds where PrepareRequestHeader leaves the header alone.
 constexpr std::uint8_t kBuilderFill = 0xEE;
 
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        __builtin_trap();
-    }
-}
-
-// The input read front to back; past its end every byte reads as zero.
-class Input
+class Input : public FuzzInput
 {
 public:
-    Input(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+    using FuzzInput::FuzzInput;
 
-    bool done() const { return m_at >= m_size; }
-    std::uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    std::uint16_t le16()
-    {
-        const std::uint8_t low = byte();
-        return static_cast<std::uint16_t>(low | (byte() << 8));
-    }
     // Mostly a type the wizard sends, now and then any number at all.
     std::uint16_t type()
     {
@@ -55,11 +39,6 @@ public:
             return kRequestTypes[choice % kRequestTypeCount];
         return le16();
     }
-
-private:
-    const std::uint8_t* m_data;
-    std::size_t m_size;
-    std::size_t m_at = 0;
 };
 
 // What the gate sees and holds, and beside it the session's own account of the wait.
