@@ -5,21 +5,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds and runs the libFuzzer targets straight from their sources (they need no Qt) with
-# clang++: `protocol`, the datagram readers, and `reply_gate`, the reply gate of the sequencing.
+# clang++: `protocol`, the datagram readers; `reply_gate`, the reply gate of the sequencing;
+# `exchange`, the exchange engine.
 #
 #   fuzz.sh build TARGET OUTPUT            compiles TARGET's fuzzer into OUTPUT
 #   fuzz.sh run TARGET FUZZER SECONDS DIR  fuzzes for SECONDS from TARGET's committed seeds; new
 #                                          inputs and any finding go to DIR, emptied first.
 #                                          Fails on any finding.
-#   fuzz.sh campaign SECONDS [DIR]         builds both fuzzers into DIR (build-fuzz at the top of
-#                                          the checkout) and runs both side by side, one a core,
-#                                          for SECONDS. The grown corpora stay in DIR for the next
-#                                          campaign. Prints each one's final figures; fails on any
-#                                          finding.
+#   fuzz.sh campaign SECONDS [DIR]         builds every fuzzer into DIR (build-fuzz at the top of
+#                                          the checkout) and runs them two at a time, one a core,
+#                                          SECONDS in all: each pair for its share. The grown
+#                                          corpora stay in DIR for the next campaign. Prints each
+#                                          one's final figures; fails on any finding.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-targets=(protocol reply_gate)
+targets=(protocol reply_gate exchange)
 
 usage() {
     echo "usage: fuzz.sh build TARGET OUTPUT | run TARGET FUZZER SECONDS DIR |" \
@@ -34,7 +35,29 @@ sources() {
                 "$root/protocol/value_codec.cpp $root/protocol/request_builder.cpp"
             ;;
         reply_gate) echo "$here/reply_gate_fuzz.cpp $root/core/sequencing.cpp" ;;
+        exchange)
+            echo "$here/exchange_fuzz.cpp $here/exchange_replies.cpp $root/core/exchange.cpp" \
+                "$root/core/sequencing.cpp $root/core/settings_check.cpp" \
+                "$root/core/settings_codec.cpp $root/core/discovery_rounds.cpp" \
+                "$root/protocol/find_tag.cpp $root/protocol/value_codec.cpp" \
+                "$root/protocol/request_builder.cpp"
+            ;;
         *) usage ;;
+    esac
+}
+
+# What a target needs beyond its sources.
+flags() {
+    case $1 in
+        exchange)
+            # Until the engine can tell whether it still holds credentials, that promise is
+            # left out.
+            if grep -q 'holdsSecrets' "$root/core/exchange.h"; then
+                echo "-DHARRIER_HAVE_HOLDS_SECRETS"
+            else
+                echo "fuzz.sh: the exchange engine has no holdsSecrets(); its check is left out" >&2
+            fi
+            ;;
     esac
 }
 
@@ -42,17 +65,19 @@ seeds() {
     case $1 in
         protocol) echo "$here/corpus" ;;
         reply_gate) echo "$here/corpus_gate" ;;
+        exchange) echo "$here/corpus_exchange" ;;
         *) usage ;;
     esac
 }
 
 build() {
-    local target=$1 output=$2 files
+    local target=$1 output=$2 files extra
     files=$(sources "$target")
-    # shellcheck disable=SC2086 # the list of sources splits on purpose
+    extra=$(flags "$target")
+    # shellcheck disable=SC2086 # the lists of sources and flags split on purpose
     "${CXX_FUZZ:-clang++}" -std=c++20 -g -O1 -Wall -Wextra -Wpedantic -Werror \
         -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-        -I "$root" $files -o "$output"
+        -I "$root" $files $extra -o "$output"
 }
 
 # New inputs land in the first corpus folder only, so the committed seeds stay as they are.
@@ -84,28 +109,33 @@ case ${1:-} in
             echo "== Building $dir/${target}_fuzzer"
             build "$target" "$dir/${target}_fuzzer"
         done
-        # Two targets on two cores: each runs the whole time on its own core.
-        declare -A pids
-        for target in "${targets[@]}"; do
-            mkdir -p "$dir/$target"
-            echo "== Fuzzing $target for $seconds s, log in $dir/$target/log"
-            fuzz "$target" "$dir/${target}_fuzzer" "$seconds" "$dir/$target" \
-                >"$dir/$target/log" 2>&1 &
-            pids[$target]=$!
-        done
+        # Two cores: two targets at a time, each pair for its share of the time.
+        pairs=$(((${#targets[@]} + 1) / 2))
+        share=$((seconds / pairs > 0 ? seconds / pairs : 1))
         failed=0
-        for target in "${targets[@]}"; do
-            status=0
-            wait "${pids[$target]}" || status=$?
-            echo "== $target: $(find "$dir/$target/corpus" -type f | wc -l) inputs in $dir/$target/corpus"
-            grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added|peak_rss_mb)' \
-                "$dir/$target/log" || true
-            if [[ $status -ne 0 ]]; then
-                failed=1
-                echo "== $target FAILED (exit $status):" >&2
-                grep -E 'broken promise|ERROR:|SUMMARY:|Test unit written to' "$dir/$target/log" >&2 ||
-                    tail -n 20 "$dir/$target/log" >&2
-            fi
+        for ((first = 0; first < ${#targets[@]}; first += 2)); do
+            pair=("${targets[@]:first:2}")
+            declare -A pids=()
+            for target in "${pair[@]}"; do
+                mkdir -p "$dir/$target"
+                echo "== Fuzzing $target for $share s, log in $dir/$target/log"
+                fuzz "$target" "$dir/${target}_fuzzer" "$share" "$dir/$target" \
+                    >"$dir/$target/log" 2>&1 &
+                pids[$target]=$!
+            done
+            for target in "${pair[@]}"; do
+                status=0
+                wait "${pids[$target]}" || status=$?
+                echo "== $target: $(find "$dir/$target/corpus" -type f | wc -l) inputs in $dir/$target/corpus"
+                grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added|peak_rss_mb)' \
+                    "$dir/$target/log" || true
+                if [[ $status -ne 0 ]]; then
+                    failed=1
+                    echo "== $target FAILED (exit $status):" >&2
+                    grep -E 'broken promise|ERROR:|SUMMARY:|Test unit written to' "$dir/$target/log" >&2 ||
+                        tail -n 20 "$dir/$target/log" >&2
+                fi
+            done
         done
         exit $failed
         ;;
