@@ -4,9 +4,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds and runs the libFuzzer targets straight from their sources (they need no Qt) with
-# clang++: `protocol`, the datagram readers; `reply_gate`, the reply gate of the sequencing;
-# `exchange`, the exchange engine.
+# Builds and runs the libFuzzer targets straight from their sources with clang++: `protocol`,
+# the datagram readers; `reply_gate`, the reply gate of the sequencing; `exchange`, the exchange
+# engine; `apply_document`, the reader of harrier-cli apply's document, the one that needs Qt Core
+# and yaml-cpp (found by pkg-config; Qt built by g++ links with clang++ all the same).
 #
 #   fuzz.sh build TARGET OUTPUT            compiles TARGET's fuzzer into OUTPUT
 #   fuzz.sh run TARGET FUZZER SECONDS DIR  fuzzes for SECONDS from TARGET's committed seeds; new
@@ -20,7 +21,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-targets=(protocol reply_gate exchange)
+targets=(protocol reply_gate exchange apply_document)
 
 usage() {
     echo "usage: fuzz.sh build TARGET OUTPUT | run TARGET FUZZER SECONDS DIR |" \
@@ -42,6 +43,11 @@ sources() {
                 "$root/protocol/find_tag.cpp $root/protocol/value_codec.cpp" \
                 "$root/protocol/request_builder.cpp"
             ;;
+        apply_document)
+            echo "$here/apply_document_fuzz.cpp $root/cli/apply_document.cpp" \
+                "$root/cli/cli_request.cpp $root/cli/server_match.cpp" \
+                "$root/platform/wire_code_page.cpp"
+            ;;
         *) usage ;;
     esac
 }
@@ -58,6 +64,7 @@ flags() {
                 echo "fuzz.sh: the exchange engine has no holdsSecrets(); its check is left out" >&2
             fi
             ;;
+        apply_document) echo "-fPIC $(pkg-config --cflags --libs Qt6Core yaml-cpp)" ;;
     esac
 }
 
@@ -66,6 +73,7 @@ seeds() {
         protocol) echo "$here/corpus" ;;
         reply_gate) echo "$here/corpus_gate" ;;
         exchange) echo "$here/corpus_exchange" ;;
+        apply_document) echo "$here/corpus_apply" ;;
         *) usage ;;
     esac
 }
