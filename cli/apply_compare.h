@@ -9,6 +9,7 @@
 #include "cli/apply_document.h"
 #include "cli/settings_edit.h"
 #include "core/settings.h"
+#include "core/settings_check.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -34,7 +35,8 @@ struct ServerPlan
 };
 
 // A clock more than this far off is set with sync_clock; a closer one leaves the server as it is.
-constexpr int kClockToleranceSeconds = 60;
+constexpr int kClockToleranceSeconds =
+    std::chrono::duration_cast<std::chrono::seconds>(kClockWriteThreshold).count();
 
 ServerPlan PlanServer(const AnySettings& read, const ApplyEntry& entry, const CliSecrets& secrets,
                       const WireCodePage& codePage, const QDateTime& now);

@@ -5,6 +5,7 @@
 // The conversation with one server: requests, their copies, replies and waits.
 #include "core/exchange.h"
 
+#include "core/clock_fields.h"
 #include "core/discovery_rounds.h"
 #include "core/settings_check.h"
 #include "core/settings_codec.h"
@@ -25,6 +26,27 @@ void wipe(std::string& secret)
     if (!secret.empty())
         explicit_bzero(secret.data(), secret.size());
     secret.clear();
+}
+
+void wipe(std::optional<AnySettings>& settings)
+{
+    if (!settings)
+        return;
+    if (auto* gateway = std::get_if<GatewaySettings>(&*settings)) {
+        wipe(gateway->pppoePassword);
+        wipe(gateway->pptpPassword);
+    }
+    settings.reset();
+}
+
+// The clock of a write sent `elapsed` after the first, which carried `system`'s.
+void moveClock(SystemSettings& system, TimePoint::duration elapsed)
+{
+    const auto first = ClockSeconds(system);
+    if (!first)
+        return;
+    const auto seconds = std::chrono::round<std::chrono::seconds>(elapsed).count();
+    SetClockSeconds(system, *first + seconds);
 }
 
 Duration scaled(Duration value, double factor)
@@ -63,10 +85,25 @@ void Exchange::stop()
     m_step = Step::Idle;
     m_awaited.reset();
     m_nextCopy.reset();
+    wipeSecrets();
+}
+
+void Exchange::wipeSecrets()
+{
     wipe(m_user);
     wipe(m_password);
-    // The write's own bytes carry any PPPoE or PPTP password.
+    wipe(m_written);
+    wipe(m_lastWrite);
+    // A login's bytes carry the password, a write's any PPPoE or PPTP password.
     std::fill(m_outgoing.bytes.begin(), m_outgoing.bytes.end(), 0);
+    m_outgoing.bytes.clear();
+}
+
+bool Exchange::holdsSecrets() const
+{
+    return !m_user.empty() || !m_password.empty() || m_written || m_lastWrite ||
+           std::any_of(m_outgoing.bytes.begin(), m_outgoing.bytes.end(),
+                       [](std::uint8_t byte) { return byte != 0; });
 }
 
 std::optional<TimePoint> Exchange::nextWake() const
@@ -111,6 +148,7 @@ ExchangeEvent Exchange::request(RequestBuilder& builder, std::uint16_t type, boo
     }
     m_awaited = AwaitedReply{&m_server, type, m_outgoing.sequence};
     m_repeatsSent = 0;
+    m_requestSentAt = now;
     m_deadline = deadline;
     m_nextCopy.reset();
     if (repeat && !m_times.repeats.empty()) {
@@ -132,6 +170,7 @@ ExchangeEvent Exchange::finish(ExchangeEvent event)
     m_step = Step::Idle;
     m_awaited.reset();
     m_nextCopy.reset();
+    wipeSecrets();
     return event;
 }
 
@@ -167,30 +206,37 @@ ExchangeEvent Exchange::logout(TimePoint now)
     const ExchangeEvent event = request(builder, MSG_LOGOUT, false, now, now);
     if (event == ExchangeEvent::None)
         m_step = Step::LoggedOut;
-    wipe(m_user);
-    wipe(m_password);
+    wipeSecrets();
     return event;
 }
 
 ExchangeEvent Exchange::write(const AnySettings& edited, bool withClock, std::uint8_t restart,
                               TimePoint now)
 {
+    wipe(m_written);
     m_written = edited;
     m_withClock = withClock;
     m_restart = restart;
     m_writesSent = 0;
+    m_firstWriteAt = now;
     m_writeDeadline = now + m_times.writeWait;
     return sendWrite(now);
 }
 
 ExchangeEvent Exchange::sendWrite(TimePoint now)
 {
+    wipe(m_lastWrite);
+    m_lastWrite = m_written;
+    if (m_withClock)
+        std::visit([&](auto& model) { moveClock(model.system, now - m_firstWriteAt); },
+                   *m_lastWrite);
     RequestBuilder builder;
     builder.Clear();
-    if (const auto* storage = std::get_if<StorageSettings>(&*m_written))
+    if (const auto* storage = std::get_if<StorageSettings>(&*m_lastWrite))
         PushStorageSettings(builder, *storage, m_withClock, m_restart);
     else
-        PushGatewaySettings(builder, std::get<GatewaySettings>(*m_written), m_withClock, m_restart);
+        PushGatewaySettings(builder, std::get<GatewaySettings>(*m_lastWrite), m_withClock,
+                            m_restart);
     ++m_writesSent;
     m_writeSentAt = now;
     m_step = Step::Write;
@@ -359,8 +405,10 @@ ExchangeEvent Exchange::onSettingsReply(const ReceivedDatagram& datagram, TimePo
 
 ExchangeEvent Exchange::onCheckedSettings(const AnySettings& found, TimePoint now)
 {
-    const Duration sinceWrite = std::chrono::duration_cast<Duration>(now - m_writeSentAt);
-    const WriteCheck check = CheckWrite(*m_written, *m_read, found, m_withClock, sinceWrite);
+    const ClockReading reading{
+        std::chrono::duration_cast<Duration>(m_requestSentAt - m_writeSentAt),
+        std::chrono::duration_cast<Duration>(now - m_writeSentAt)};
+    const WriteCheck check = CheckWrite(*m_lastWrite, *m_read, found, m_withClock, reading);
     if (check == WriteCheck::InPlace) {
         logout(now);
         return ExchangeEvent::WrittenByReadBack;

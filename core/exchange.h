@@ -81,6 +81,9 @@ public:
     // The user started something else: every wait and every repeat ends.
     void stop();
     bool busy() const { return m_step != Step::Idle; }
+    // Whether the user, the password or a datagram that carried a password is still kept:
+    // never once an exchange has ended.
+    bool holdsSecrets() const;
 
     // What the last SettingsRead carried, and the reply of the last Details.
     const std::optional<AnySettings>& settings() const { return m_read; }
@@ -105,6 +108,7 @@ private:
     bool transmit(const Outgoing& outgoing);
     ExchangeEvent interfaceGone();
     ExchangeEvent finish(ExchangeEvent event);
+    void wipeSecrets();
     Duration nextGap();
     ExchangeEvent readSettings(Step step, TimePoint now, TimePoint deadline);
     static std::optional<AnySettings> readAny(const ReceivedDatagram& datagram);
@@ -125,6 +129,7 @@ private:
     // The request in flight, for its copies.
     Outgoing m_outgoing;
     std::size_t m_repeatsSent = 0;
+    TimePoint m_requestSentAt{};
     std::optional<TimePoint> m_nextCopy;
     TimePoint m_deadline{};
 
@@ -135,11 +140,14 @@ private:
     std::optional<AnySettings> m_read;
     std::vector<std::uint8_t> m_details;
 
-    // The write: what was sent, how often, and until when it may take.
+    // The write: what was asked, what its last copy carried, how often it went, and until
+    // when it may take. A write sent again carries the clock of its own moment.
     std::optional<AnySettings> m_written;
+    std::optional<AnySettings> m_lastWrite;
     bool m_withClock = false;
     std::uint8_t m_restart = 0;
     int m_writesSent = 0;
+    TimePoint m_firstWriteAt{};
     TimePoint m_writeSentAt{};
     TimePoint m_writeDeadline{};
     // A write is sent again only after a read-back showed the old values, at most this often

@@ -5,9 +5,11 @@
 // The exchange engine against a simulated server on a scripted wire: which copies go out and
 // when, what each reply means, and how a write whose reply is lost is settled. No socket, no
 // window; the time is a number the test moves.
+#include "core/clock_fields.h"
 #include "core/exchange.h"
 #include "core/settings_codec.h"
 #include "protocol/received_datagram.h"
+#include "protocol/value_codec.h"
 #include "sim/sim_device.h"
 #include "wire_bytes.h"
 
@@ -115,7 +117,8 @@ struct Seen
 class ExchangeTest : public ::testing::Test
 {
 protected:
-    ExchangeTest() : device(simClock, storageServer()), wire(device)
+    explicit ExchangeTest(DeviceState state = storageServer())
+        : device(simClock, std::move(state)), wire(device)
     {
         std::copy(kMac.begin(), kMac.end(), server.mac);
         server.interfaceIndex = kInterface;
@@ -163,8 +166,17 @@ protected:
         note(exchange.login("Administrator", "kestrel", wire.now));
         run();
         ASSERT_EQ(eventsOnly(), std::vector{ExchangeEvent::SettingsRead});
+        // The read-back of a write that goes unanswered logs in again.
+        EXPECT_TRUE(exchange.holdsSecrets());
         events.clear();
     }
+
+    // The host's wall clock, which the simulated server's clock is counted from.
+    long long hostSeconds(TimePoint at) const
+    {
+        return (kHostStart + std::chrono::duration_cast<Duration>(at - kStart).count()) / 1000;
+    }
+    static constexpr long long kHostStart = 1'700'000'000'000;
 
     StorageSettings renamed(const char* name)
     {
@@ -173,7 +185,7 @@ protected:
         return edited;
     }
 
-    ManualClock simClock{1'700'000'000'000};
+    ManualClock simClock{kHostStart};
     SimDevice device;
     Wire wire;
     ServerEntry server;
@@ -367,6 +379,7 @@ TEST_P(RefusalTest, EndsTheSessionWithItsEvent)
     }
     EXPECT_EQ(eventsOnly(), std::vector{c.expected});
     EXPECT_EQ(wire.types(), c.types);
+    EXPECT_FALSE(exchange.holdsSecrets());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -429,27 +442,30 @@ TEST_P(LostWriteTest, IsSettledByReadingBackNeverByBlindCopies)
     if (c.requestsLost + c.repliesLost > 0) {
         EXPECT_GE(events.front().at - writtenAt, 10s);
     }
-    // Every write carries a number of its own.
-    std::vector<int> numbers;
+    // Every write carries a number of its own, which no other request shares.
+    std::map<int, int> writesNumbered;
     for (const Outgoing& o : wire.sent)
-        numbers.push_back(o.sequence);
-    EXPECT_TRUE(std::adjacent_find(numbers.begin(), numbers.end(),
-                                   [](int a, int b) { return a == b; }) == numbers.end() ||
-                c.requestsLost + c.repliesLost == 0);
+        if (o.type == MSG_SET_CONFIG)
+            ++writesNumbered[o.sequence];
+    for (const Outgoing& o : wire.sent) {
+        if (o.type != MSG_SET_CONFIG) {
+            EXPECT_EQ(writesNumbered.count(o.sequence), 0u) << "number " << o.sequence;
+        }
+    }
+    EXPECT_EQ(static_cast<int>(writesNumbered.size()), c.writes);
+    EXPECT_FALSE(exchange.holdsSecrets());
 }
 
-INSTANTIATE_TEST_SUITE_P(Writes, LostWriteTest,
-                         ::testing::Values(LostWrite{"ReplyLostButSettingsInPlace", 0, 1,
-                                                     ExchangeEvent::WrittenByReadBack, 1, "NAS-02"},
-                                           LostWrite{"RequestLostOnceThenWrittenAgain", 1, 0,
-                                                     ExchangeEvent::Written, 2, "NAS-02"},
-                                           LostWrite{"RequestLostThenReplyLost", 1, 1,
-                                                     ExchangeEvent::WrittenByReadBack, 2, "NAS-02"},
-                                           LostWrite{"RequestLostThreeTimesThenWritten", 3, 0,
-                                                     ExchangeEvent::Written, 4, "NAS-02"},
-                                           LostWrite{"RequestLostFourTimesIsNotTaken", 4, 0,
-                                                     ExchangeEvent::NotTaken, 4, "NAS-01"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Writes, LostWriteTest,
+    ::testing::Values(
+        LostWrite{"ReplyLostButSettingsInPlace", 0, 1, ExchangeEvent::WrittenByReadBack, 1,
+                  "NAS-02"},
+        LostWrite{"RequestLostOnceThenWrittenAgain", 1, 0, ExchangeEvent::Written, 2, "NAS-02"},
+        LostWrite{"RequestLostThenReplyLost", 1, 1, ExchangeEvent::WrittenByReadBack, 2, "NAS-02"},
+        LostWrite{"RequestLostThreeTimesThenWritten", 3, 0, ExchangeEvent::Written, 4, "NAS-02"},
+        LostWrite{"RequestLostFourTimesIsNotTaken", 4, 0, ExchangeEvent::NotTaken, 4, "NAS-01"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExchangeTest, ASilentServerEndsTheWriteAfterTwoMinutes)
 {
@@ -499,6 +515,117 @@ TEST_F(ExchangeTest, AClockWrittenIsCheckedWhereItShouldBeNow)
     run();
     EXPECT_EQ(eventsOnly(), std::vector{ExchangeEvent::WrittenByReadBack});
     EXPECT_EQ(wire.count(MSG_SET_CONFIG), 1);
+}
+
+// A clock-only write to a server whose clock is off, its request or reply lost: done only when
+// the server's clock really changed, and every copy of the write carries its own moment.
+struct LostClock
+{
+    const char* name;
+    int offSeconds; // the server's clock behind the host's
+    int requestsLost;
+    int repliesLost;
+    ExchangeEvent expected;
+    int writes;
+};
+
+std::ostream& operator<<(std::ostream& out, const LostClock& c)
+{
+    return out << c.name;
+}
+
+DeviceState withClockOff(int seconds)
+{
+    DeviceState state = storageServer();
+    state.clockOffset = -1000LL * seconds;
+    return state;
+}
+
+class LostClockTest : public ExchangeTest, public ::testing::WithParamInterface<LostClock>
+{
+protected:
+    LostClockTest() : ExchangeTest(withClockOff(GetParam().offSeconds)) {}
+
+    // The date and time a datagram carries, as seconds.
+    static long long carried(const Outgoing& write)
+    {
+        const int length = static_cast<int>(write.bytes.size());
+        const auto date = FindFixed(write.bytes.data(), length, TAG_DATE, kDateWidth);
+        const auto time = FindFixed(write.bytes.data(), length, TAG_TIME, kTimeWidth);
+        EXPECT_TRUE(date && time);
+        if (!date || !time)
+            return 0;
+        SystemSettings clock{"",
+                             date->substr(0, 2),
+                             date->substr(2, 2),
+                             date->substr(4, 4),
+                             time->substr(0, 2),
+                             time->substr(2, 2),
+                             time->substr(4, 2)};
+        return ClockSeconds(clock).value_or(0);
+    }
+};
+
+TEST_P(LostClockTest, IsDoneOnlyWhenTheServersClockChanged)
+{
+    const LostClock& c = GetParam();
+    loginAndRead();
+    wire.loseRequests[MSG_SET_CONFIG] = c.requestsLost;
+    wire.loseReplies[MSG_SET_CONFIG] = c.repliesLost;
+    // The front end stamps the write with the host's clock.
+    auto edited = std::get<StorageSettings>(*exchange.settings());
+    ASSERT_TRUE(SetClockSeconds(edited.system, hostSeconds(wire.now)));
+    note(exchange.write(edited, true, RESTART_NO, wire.now));
+    run();
+    EXPECT_EQ(eventsOnly(), std::vector{c.expected});
+    EXPECT_EQ(wire.count(MSG_SET_CONFIG), c.writes);
+
+    const long long serverOff = -device.state().clockOffset / 1000;
+    if (c.expected == ExchangeEvent::NotTaken) {
+        EXPECT_EQ(serverOff, c.offSeconds) << "never written";
+    } else {
+        EXPECT_LE(serverOff, 1) << "written";
+    }
+
+    for (std::size_t i = 0; i < wire.sent.size(); ++i) {
+        if (wire.sent[i].type == MSG_SET_CONFIG) {
+            EXPECT_EQ(carried(wire.sent[i]), hostSeconds(wire.sentAt[i])) << "datagram " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, LostClockTest,
+    ::testing::Values(LostClock{"Off30sRequestLost", 30, 1, 0, ExchangeEvent::Written, 2},
+                      LostClock{"Off61sRequestLost", 61, 1, 0, ExchangeEvent::Written, 2},
+                      LostClock{"Off90sRequestLost", 90, 1, 0, ExchangeEvent::Written, 2},
+                      LostClock{"Off119sRequestLost", 119, 1, 0, ExchangeEvent::Written, 2},
+                      LostClock{"Off10MinRequestLost", 600, 1, 0, ExchangeEvent::Written, 2},
+                      LostClock{"Off61sReplyLost", 61, 0, 1, ExchangeEvent::WrittenByReadBack, 1},
+                      LostClock{"Off90sRequestThenReplyLost", 90, 1, 1,
+                                ExchangeEvent::WrittenByReadBack, 2},
+                      LostClock{"Off61sNeverHeard", 61, 4, 0, ExchangeEvent::NotTaken, 4},
+                      LostClock{"Off119sNeverHeard", 119, 4, 0, ExchangeEvent::NotTaken, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExchangeTest, EveryEndWipesTheCredentials)
+{
+    loginAndRead();
+    exchange.stop();
+    EXPECT_FALSE(exchange.holdsSecrets());
+
+    note(exchange.login("Administrator", "kestrel", wire.now));
+    run();
+    note(exchange.logout(wire.now));
+    EXPECT_FALSE(exchange.holdsSecrets()) << "logged out";
+
+    // Silence ends a login with NoReply.
+    device.knobs().ignoredTypes = {MSG_LOGIN};
+    note(exchange.login("Administrator", "kestrel", wire.now));
+    EXPECT_TRUE(exchange.holdsSecrets());
+    run();
+    EXPECT_EQ(eventsOnly().back(), ExchangeEvent::NoReply);
+    EXPECT_FALSE(exchange.holdsSecrets());
 }
 
 TEST_F(ExchangeTest, TheWaitsOfTheProgramAreTenSecondsAndTwoMinutes)

@@ -112,6 +112,24 @@ TEST(Sequencing, Wraps)
     }
 }
 
+// The awaited reply across the wrap of the wire number: 9999 is answered by 0, 0 by 1.
+TEST(Sequencing, JudgeWraps)
+{
+    for (const int stored : {9998, 9999, 19998}) {
+        ServerEntry e = entryWithSequence(stored);
+        const int request = send(&e);
+        std::optional<AwaitedReply> awaited = AwaitedReply{&e, MSG_LOGIN, request};
+        const int answer = (request + 1) % kSequenceModulus;
+        if (request + 1 == kSequenceModulus) {
+            EXPECT_EQ(JudgeReply(reply(MSG_LOGIN, request + 1), &e, awaited), ReplyVerdict::Drop)
+                << "the number past the wrap is no wire number";
+        }
+        EXPECT_EQ(JudgeReply(reply(MSG_LOGIN, answer), &e, awaited), ReplyVerdict::Act)
+            << "stored " << stored;
+        EXPECT_EQ(e.sequence, answer);
+    }
+}
+
 struct AcceptCase
 {
     const char* name;
