@@ -93,6 +93,13 @@ struct Delivery
 
 enum class Call { Action, Datagram, Time, Stop };
 
+// What the server keeps: its settings, and since when its clock has run on from their texts.
+struct Held
+{
+    AnySettings settings;
+    TimePoint clockSince = kStart;
+};
+
 bool endsExchange(ExchangeEvent event)
 {
     switch (event) {
@@ -130,7 +137,7 @@ public:
         m_server.selected = 1;
         // A number may have grown past 9999 while no reply came.
         m_server.sequence = 1 + input.le16();
-        m_serverHolds = BaseSettings(input.byte() & 1);
+        m_held.settings = BaseSettings(input.byte() & 1);
     }
 
     void play()
@@ -210,6 +217,8 @@ private:
         m_requestOpen = false;
         m_writing = true;
         m_written = *edited;
+        m_withClock = withClock;
+        m_writeCalledAt = m_now;
         m_restart = restart;
         m_writeCopies = 0;
         m_readBack = false;
@@ -243,7 +252,7 @@ private:
             return;
         const Sent& last = m_wire.attempts.back();
         if (last.delivered && last.type == MSG_SET_CONFIG) {
-            m_serverHolds = *m_beforeLastWrite;
+            m_held = *m_beforeLastWrite;
             m_beforeLastWrite.reset();
         }
     }
@@ -285,24 +294,25 @@ private:
     std::optional<AnySettings> pushSettings(RequestBuilder& reply)
     {
         const std::uint8_t source = m_input.byte();
-        AnySettings carried = m_serverHolds;
+        const AnySettings holds = serverHolds();
+        AnySettings carried = holds;
         bool cut = false;
         switch (source % 8) {
         case 2:
-            carried = m_written.value_or(m_serverHolds);
+            carried = m_written.value_or(holds);
             break;
         case 3:
-            carried = m_firstRead.value_or(m_serverHolds);
+            carried = m_firstRead.value_or(holds);
             break;
         case 4:
-            carried = m_written.value_or(m_serverHolds);
+            carried = m_written.value_or(holds);
             EditField(carried, m_input);
             break;
         case 5:
-            carried = WithOwnAddresses(m_serverHolds, m_input);
+            carried = WithAddressesMoved(holds, m_input);
             break;
         case 6:
-            carried = BaseSettings(std::holds_alternative<StorageSettings>(m_serverHolds));
+            carried = BaseSettings(std::holds_alternative<StorageSettings>(holds));
             break;
         case 7:
             cut = true;
@@ -316,6 +326,14 @@ private:
             return std::nullopt;
         }
         return AsReported(carried);
+    }
+
+    AnySettings serverHolds() const
+    {
+        AnySettings holds = m_held.settings;
+        SystemOf(holds) = RunClock(SystemOf(holds),
+                                   std::chrono::duration_cast<Duration>(m_now - m_held.clockSince));
+        return holds;
     }
 
     void deliverDiscoveryReply()
@@ -456,8 +474,17 @@ private:
             require(m_writeCopies == 1 || m_readBack,
                     "a write goes out again only after a read-back showed the old values");
             m_readBack = false;
-            m_beforeLastWrite = m_serverHolds;
-            m_serverHolds = AsStored(*m_written);
+            m_beforeLastWrite = m_held;
+            Held heard{AsStored(*m_written), m_writeCalledAt};
+            // A write without the clock leaves the server's running.
+            if (!m_withClock) {
+                const SystemSettings& kept = SystemOf(m_held.settings);
+                SystemSettings& clock = SystemOf(heard.settings);
+                clock = {clock.name, kept.month,  kept.day,   kept.year,
+                         kept.hour,  kept.minute, kept.second};
+                heard.clockSince = m_held.clockSince;
+            }
+            m_held = heard;
         }
         if (sent.type != MSG_DISCOVER) {
             m_request = sent;
@@ -534,9 +561,7 @@ private:
     // Credentials and the datagrams that carried them live no longer than the exchange.
     void checkWiped()
     {
-#if defined(HARRIER_HAVE_HOLDS_SECRETS)
         require(!m_exchange.holdsSecrets(), "an exchange that ended holds no credentials");
-#endif
     }
 
     FuzzInput& m_input;
@@ -557,13 +582,17 @@ private:
     bool m_writing = false;
     std::optional<AnySettings> m_written;
     std::uint8_t m_restart = RESTART_NO;
+    bool m_withClock = false;
+    // A copy sent later carries the clock moved on by the time since, so a server that heard
+    // any copy counts its clock from this moment.
+    TimePoint m_writeCalledAt{};
     int m_writeCopies = 0;
     bool m_readBack = false; // a read-back was answered since the last copy went out
 
     // What the server holds, what it held before the last write it heard, and what the last
     // read showed.
-    AnySettings m_serverHolds;
-    std::optional<AnySettings> m_beforeLastWrite;
+    Held m_held;
+    std::optional<Held> m_beforeLastWrite;
     std::optional<AnySettings> m_firstRead;
 };
 

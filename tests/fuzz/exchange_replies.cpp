@@ -9,8 +9,12 @@
 #include "protocol/message.h"
 #include "protocol/value_codec.h"
 
+#include <charconv>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -103,6 +107,22 @@ void pushSystem(RequestBuilder& reply, const SystemSettings& system)
     reply.Push(TAG_TIME, time.data(), kTimeWidth);
 }
 
+std::optional<int> number(const std::string& text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string zeroPadded(int value, int width)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*d", width, value);
+    return text;
+}
+
 bool wanFoundByServer(std::uint8_t mode)
 {
     return mode == MODE_DHCP || mode == MODE_PPPOE || mode == MODE_PPTP;
@@ -156,23 +176,52 @@ AnySettings AsStored(AnySettings written)
     return written;
 }
 
-AnySettings WithOwnAddresses(AnySettings settings, FuzzInput& input)
+AnySettings WithAddressesMoved(AnySettings settings, FuzzInput& input)
 {
+    std::uint32_t* moved[3];
     if (auto* s = std::get_if<StorageSettings>(&settings)) {
-        if (s->ipMode == MODE_DHCP) {
-            s->ipAddress = input.pick(kAddresses);
-            s->subnetMask = input.pick(kAddresses);
-            s->gateway = input.pick(kAddresses);
-        }
-        return settings;
+        moved[0] = &s->ipAddress;
+        moved[1] = &s->subnetMask;
+        moved[2] = &s->gateway;
+    } else {
+        auto& g = std::get<GatewaySettings>(settings);
+        moved[0] = &g.wanAddress;
+        moved[1] = &g.wanNetmask;
+        moved[2] = &g.wanGateway;
     }
-    auto& g = std::get<GatewaySettings>(settings);
-    if (wanFoundByServer(g.wanMode)) {
-        g.wanAddress = input.pick(kAddresses);
-        g.wanNetmask = input.pick(kAddresses);
-        g.wanGateway = input.pick(kAddresses);
-    }
+    for (std::uint32_t* address : moved)
+        *address = input.pick(kAddresses);
     return settings;
+}
+
+SystemSettings RunClock(SystemSettings system, Duration elapsed)
+{
+    using namespace std::chrono;
+    const auto y = number(system.year), mo = number(system.month), d = number(system.day);
+    const auto h = number(system.hour), mi = number(system.minute), s = number(system.second);
+    if (!y || !mo || !d || !h || !mi || !s || *mo < 1 || *d < 1)
+        return system;
+    const year_month_day date{year{*y}, month{static_cast<unsigned>(*mo)},
+                              day{static_cast<unsigned>(*d)}};
+    if (!date.ok() || *h < 0 || *h > 23 || *mi < 0 || *mi > 59 || *s < 0 || *s > 59)
+        return system;
+    const sys_seconds at =
+        sys_days{date} + hours{*h} + minutes{*mi} + seconds{*s} + duration_cast<seconds>(elapsed);
+    const sys_days day = floor<days>(at);
+    const year_month_day moved{day};
+    const hh_mm_ss time{at - day};
+    system.year = zeroPadded(static_cast<int>(moved.year()), 4);
+    system.month = zeroPadded(static_cast<int>(static_cast<unsigned>(moved.month())), 2);
+    system.day = zeroPadded(static_cast<int>(static_cast<unsigned>(moved.day())), 2);
+    system.hour = zeroPadded(static_cast<int>(time.hours().count()), 2);
+    system.minute = zeroPadded(static_cast<int>(time.minutes().count()), 2);
+    system.second = zeroPadded(static_cast<int>(time.seconds().count()), 2);
+    return system;
+}
+
+SystemSettings& SystemOf(AnySettings& settings)
+{
+    return std::visit([](auto& model) -> SystemSettings& { return model.system; }, settings);
 }
 
 void PushConfiguration(RequestBuilder& reply, const AnySettings& settings, std::uint8_t dhcpByte)

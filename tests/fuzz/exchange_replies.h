@@ -6,6 +6,7 @@
 // configuration replies that carry them, and what a read-back must show of a write.
 #pragma once
 
+#include "core/exchange_types.h"
 #include "core/settings.h"
 #include "fuzz_input.h"
 #include "protocol/request_builder.h"
@@ -20,8 +21,14 @@ void EditField(AnySettings& settings, FuzzInput& input);
 
 // As a server keeps a write: only the modes it knows.
 AnySettings AsStored(AnySettings written);
-// The addresses a server finds for itself (a side on DHCP, a WAN it dials) moved elsewhere.
-AnySettings WithOwnAddresses(AnySettings settings, FuzzInput& input);
+// The addresses a server may find for itself (a side on DHCP, a WAN it dials) moved elsewhere,
+// whatever the mode: in those modes a write still shows, in the others it does not.
+AnySettings WithAddressesMoved(AnySettings settings, FuzzInput& input);
+
+// The clock texts `elapsed` later, as a server's clock runs on; texts that are no moment stay.
+SystemSettings RunClock(SystemSettings system, Duration elapsed);
+// The System group of either model.
+SystemSettings& SystemOf(AnySettings& settings);
 
 // The entries of a configuration reply carrying `settings`. A storage server says DHCP with
 // any byte but 0; `dhcpByte` is the one it uses.

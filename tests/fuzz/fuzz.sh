@@ -39,7 +39,8 @@ sources() {
         exchange)
             echo "$here/exchange_fuzz.cpp $here/exchange_replies.cpp $root/core/exchange.cpp" \
                 "$root/core/sequencing.cpp $root/core/settings_check.cpp" \
-                "$root/core/settings_codec.cpp $root/core/discovery_rounds.cpp" \
+                "$root/core/clock_fields.cpp $root/core/settings_codec.cpp" \
+                "$root/core/discovery_rounds.cpp" \
                 "$root/protocol/find_tag.cpp $root/protocol/value_codec.cpp" \
                 "$root/protocol/request_builder.cpp"
             ;;
@@ -55,15 +56,6 @@ sources() {
 # What a target needs beyond its sources.
 flags() {
     case $1 in
-        exchange)
-            # Until the engine can tell whether it still holds credentials, that promise is
-            # left out.
-            if grep -q 'holdsSecrets' "$root/core/exchange.h"; then
-                echo "-DHARRIER_HAVE_HOLDS_SECRETS"
-            else
-                echo "fuzz.sh: the exchange engine has no holdsSecrets(); its check is left out" >&2
-            fi
-            ;;
         apply_document) echo "-fPIC $(pkg-config --cflags --libs Qt6Core yaml-cpp)" ;;
     esac
 }
