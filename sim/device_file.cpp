@@ -185,6 +185,11 @@ bool readDevice(const QJsonObject& object, int number, const SimClock& clock,
     reader.address("ip", s.ip);
     reader.address("netmask", s.netmask);
     reader.address("gateway", s.gateway);
+    Lease lease = s.startingLease();
+    reader.address("leaseIp", lease.ip);
+    reader.address("leaseNetmask", lease.netmask);
+    reader.address("leaseGateway", lease.gateway);
+    s.lease = lease;
 
     int restartSeconds = defaults.restartSeconds;
     reader.integer("restartSeconds", restartSeconds, 0, kMaxRestartSeconds);
@@ -264,6 +269,10 @@ QJsonObject deviceObject(const SimDevice& device, const SimClock& clock)
     o[QStringLiteral("ip")] = addressText(s.ip);
     o[QStringLiteral("netmask")] = addressText(s.netmask);
     o[QStringLiteral("gateway")] = addressText(s.gateway);
+    const Lease lease = s.lease.value_or(s.startingLease());
+    o[QStringLiteral("leaseIp")] = addressText(lease.ip);
+    o[QStringLiteral("leaseNetmask")] = addressText(lease.netmask);
+    o[QStringLiteral("leaseGateway")] = addressText(lease.gateway);
     o[QStringLiteral("restartSeconds")] = k.restartMilliseconds / 1000;
     o[QStringLiteral("answerLogout")] = k.answerLogout;
     if (gateway) {

@@ -29,7 +29,8 @@ password match the 16-byte fields, else 1), get-configuration, set-configuration
 0; restart byte 1 makes the device silent for its restart time), get-info (details), logout (no
 reply unless the device's "answerLogout" is true). Replies carry the device's hardware address
 and the request's sequence number plus 1 modulo 10000. A device's written IP settings show in its
-replies; it keeps answering from its segment address.
+replies while it is on a fixed address; on DHCP (a gateway's WAN side also on PPPoE or PPTP) it
+reports its lease instead and keeps the written ones. It answers from its segment address.
 
 Each device answers from its own address, which must be an address of this host: add the
 addresses to the interface of the lab segment first (ip address add ADDRESS/16 dev IF).
@@ -43,7 +44,9 @@ Devices come from a device file (--file, see sim/devices.example.json) or are ma
   firmware (two version bytes in hex, "1205" shows as 1.25), adminName, adminPassword,
   dateTime ("2024-05-01T12:34:56"; the clock runs from there; default: this host's time),
   ipMode (storage: "dhcp" | "fixed"; gateway WAN: "dhcp" | "static" | "pppoe" | "pptp" | a byte),
-  ip, netmask, gateway, restartSeconds, answerLogout (true | false),
+  ip, netmask, gateway (as written), leaseIp, leaseNetmask, leaseGateway (what the DHCP server or
+    the provider gave, reported instead while not on a fixed address; default: address, netmask,
+    gateway), restartSeconds, answerLogout (true | false),
   gateways also: model, pppoeUser, pppoePassword, pptpServer, pptpUser, pptpPassword, lanIp,
   lanNetmask, lanGateway, lanMac, lanIpMode, dhcpServer (true | false), dhcpStart, dhcpEnd,
   faults: {refuseLogin: true, setStatus: 1 | 2, ignoreTypes: [5, ...], delayMs: N,

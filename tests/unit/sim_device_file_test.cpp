@@ -49,6 +49,8 @@ TEST(SimDeviceFile, ExampleReadsWithItsClockPasswordsAndFaults)
     EXPECT_EQ(devices[1].knobs.delayMilliseconds, 1500);
     EXPECT_TRUE(devices[1].knobs.duplicate);
     EXPECT_TRUE(devices[1].knobs.answerLogout);
+    EXPECT_EQ(devices[1].state.ip, 0x0A460232u);
+    EXPECT_EQ(devices[1].state.lease, (Lease{0x0A460102, 0xFFFF0000, 0x0A46FFFE}));
 
     const DeviceState& gate = devices[2].state;
     EXPECT_EQ(gate.kind, DeviceKind::Gateway);
@@ -56,6 +58,7 @@ TEST(SimDeviceFile, ExampleReadsWithItsClockPasswordsAndFaults)
     EXPECT_EQ(gate.firmware[1], 0x0A);
     EXPECT_EQ(gate.lanMac[0], 0x02);
     EXPECT_EQ(gate.dhcpEnd, 0xC0A808C7u);
+    EXPECT_EQ(gate.lease, (Lease{0x64400C22, 0xFFFFFFFF, 0x64400001}));
     EXPECT_EQ(devices[2].knobs.restartMilliseconds, 5000);
     EXPECT_EQ(devices[2].knobs.ignoredTypes, std::vector<std::uint16_t>{MSG_LOGOUT});
 
@@ -118,6 +121,7 @@ const BadFile kBadFiles[] = {
     {"unknownMalformation", R"("faults":{"malformed":"garbled"})", "malformed"},
     {"firmwareNotTwoBytes", R"("firmware":"1.25")", "firmware"},
     {"badDateTime", R"("dateTime":"yesterday")", "dateTime"},
+    {"leaseNotAnAddress", R"("leaseGateway":"10.70.255")", "leaseGateway"},
 };
 
 void PrintTo(const BadFile& c, std::ostream* os)
@@ -144,6 +148,31 @@ TEST_P(SimDeviceFileErrors, NameTheKey)
 
 INSTANTIATE_TEST_SUITE_P(Table, SimDeviceFileErrors, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One device of a file: a storage server with `keys` after its kind, address and mac.
+std::vector<DeviceSetup> oneDevice(const std::string& keys, const SimClock& clock)
+{
+    const std::string text = R"({"devices":[{"kind":"storage","address":"10.70.1.1",)"
+                             R"("mac":"02-4B-53-00-00-01")" +
+                             (keys.empty() ? std::string() : "," + keys) + "}]}";
+    std::vector<DeviceSetup> devices;
+    QString error;
+    EXPECT_TRUE(ParseDeviceFile(QByteArray::fromStdString(text), clock, {}, devices, error))
+        << error.toStdString();
+    return devices;
+}
+
+// Without lease keys a device holds its segment address and the netmask and gateway it starts
+// with.
+TEST(SimDeviceFile, LeaseDefaultsToWhatTheDeviceStartsWith)
+{
+    ManualClock clock(kMay1st123456);
+    const auto devices = oneDevice(
+        R"("ipMode":"dhcp","ip":"10.70.2.99","netmask":"255.255.255.0","gateway":"10.70.1.254")",
+        clock);
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0].state.lease, (Lease{0x0A460101, 0xFFFFFF00, 0x0A4601FE}));
+}
 
 TEST(SimDeviceFile, SegmentWideMistakesRefused)
 {

@@ -204,7 +204,8 @@ TEST(SimLab, ScriptedClientConfiguresAStorageServer)
                                       "0504 0A460263 0704 FFFF0000 0604 0A46FFFE 100100");
     EXPECT_EQ(written.hex(), compact("024B53000001 5376 0700 0400 0000 0000"));
 
-    // Without a restart the device answers at once, with what was written.
+    // Without a restart the device answers at once, with what was written; on DHCP it reports
+    // the address its DHCP server gave, here its segment address, and keeps the written one.
     const Reply reread = askOne(lab, "024B53000001 436C 0800 0200 0000 0000");
     EXPECT_EQ(reread.hex().substr(0, 32), compact("024B53000001 5376 0900 0200 0000 0000"));
     EXPECT_EQ(text(reread, TAG_NAME), "Renamed");
@@ -213,7 +214,8 @@ TEST(SimLab, ScriptedClientConfiguresAStorageServer)
         FindFixed(reread.data(), reread.length(), TAG_TIME, kTimeWidth).value_or("").substr(0, 4),
         "2359");
     EXPECT_EQ(byteOf(reread, TAG_IP_MODE), 1); // DHCP
-    EXPECT_EQ(address(reread, TAG_IP), "10.70.2.99");
+    EXPECT_EQ(address(reread, TAG_IP), addresses[0]);
+    EXPECT_EQ(address(reread, TAG_NETMASK), "255.255.0.0");
     EXPECT_EQ(address(reread, TAG_GATEWAY), "10.70.255.254");
     EXPECT_EQ(reread.from, addresses[0]); // still its segment address
 
@@ -247,6 +249,7 @@ TEST(SimLab, ScriptedClientConfiguresAStorageServer)
     EXPECT_EQ(devices[0]["name"].toString(), "Renamed");
     EXPECT_EQ(devices[0]["ipMode"].toString(), "dhcp");
     EXPECT_EQ(devices[0]["ip"].toString(), "10.70.2.99");
+    EXPECT_EQ(devices[0]["leaseIp"].toString(), QString::fromStdString(addresses[0]));
     EXPECT_TRUE(devices[0]["dateTime"].toString().startsWith("2025-12-31T23:59"));
     EXPECT_EQ(devices[1]["name"].toString(), "Archive");
 
