@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
 struct ModeName
@@ -41,6 +43,7 @@ const MalformationName kMalformationNames[] = {
 };
 
 constexpr int kMaxRestartSeconds = 3600;
+constexpr double kMaxClockOffsetSeconds = 100 * 366 * 86400.0;
 const char* const kDateTimeFormat = "yyyy-MM-ddTHH:mm:ss";
 
 void readIpMode(JsonObjectReader& reader, const QJsonObject& object, const char* key, bool gateway,
@@ -85,6 +88,22 @@ void readDelayRange(JsonObjectReader& faults, RandomFaults& random)
     }
     random.delayMinMilliseconds = range[0].toInt();
     random.delayMaxMilliseconds = range[1].toInt();
+}
+
+// "clockOffsetSeconds": how far the device's clock is ahead of the host's, to the millisecond.
+void readClockOffset(JsonObjectReader& reader, std::int64_t& offsetMilliseconds)
+{
+    const QJsonValue value = reader.take("clockOffsetSeconds", QJsonValue::Double, "a number");
+    if (value.isUndefined())
+        return;
+    const double seconds = value.toDouble();
+    if (std::abs(seconds) > kMaxClockOffsetSeconds) {
+        reader.fail("clockOffsetSeconds",
+                    QStringLiteral("expected seconds ahead of this host's clock (-90: 90 s "
+                                   "behind), within 100 years"));
+        return;
+    }
+    offsetMilliseconds = std::llround(seconds * 1000);
 }
 
 void readFaults(JsonObjectReader& device, DeviceKnobs& knobs, QString& error)
@@ -181,6 +200,8 @@ bool readDevice(const QJsonObject& object, int number, const SimClock& clock,
         else
             s.clockOffset = when.toMSecsSinceEpoch() - clock.nowMilliseconds();
     }
+    // After dateTime: a state file carries both, and the offset keeps the clock where it ran.
+    readClockOffset(reader, s.clockOffset);
     readIpMode(reader, object, "ipMode", gateway, s.ipMode);
     reader.address("ip", s.ip);
     reader.address("netmask", s.netmask);
@@ -265,6 +286,7 @@ QJsonObject deviceObject(const SimDevice& device, const SimClock& clock)
     o[QStringLiteral("dateTime")] =
         QDateTime::fromMSecsSinceEpoch(clock.nowMilliseconds() + s.clockOffset, Qt::UTC)
             .toString(QLatin1String(kDateTimeFormat));
+    o[QStringLiteral("clockOffsetSeconds")] = double(s.clockOffset) / 1000;
     o[QStringLiteral("ipMode")] = modeValue(s.ipMode, gateway);
     o[QStringLiteral("ip")] = addressText(s.ip);
     o[QStringLiteral("netmask")] = addressText(s.netmask);

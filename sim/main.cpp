@@ -43,6 +43,8 @@ Devices come from a device file (--file, see sim/devices.example.json) or are ma
   kind ("storage" | "gateway"), address, mac ("02-4B-53-00-00-01"), name, workgroup,
   firmware (two version bytes in hex, "1205" shows as 1.25), adminName, adminPassword,
   dateTime ("2024-05-01T12:34:56"; the clock runs from there; default: this host's time),
+  clockOffsetSeconds (the clock this far ahead of this host's, -90 for 90 s behind; over
+    dateTime, which a state file shows beside it),
   ipMode (storage: "dhcp" | "fixed"; gateway WAN: "dhcp" | "static" | "pppoe" | "pptp" | a byte),
   ip, netmask, gateway (as written), leaseIp, leaseNetmask, leaseGateway (what the DHCP server or
     the provider gave, reported instead while not on a fixed address; default: address, netmask,

@@ -49,6 +49,7 @@ TEST(SimDeviceFile, ExampleReadsWithItsClockPasswordsAndFaults)
     EXPECT_EQ(devices[1].knobs.delayMilliseconds, 1500);
     EXPECT_TRUE(devices[1].knobs.duplicate);
     EXPECT_TRUE(devices[1].knobs.answerLogout);
+    EXPECT_EQ(devices[1].state.clockOffset, -90000);
     EXPECT_EQ(devices[1].state.ip, 0x0A460232u);
     EXPECT_EQ(devices[1].state.lease, (Lease{0x0A460102, 0xFFFF0000, 0x0A46FFFE}));
 
@@ -122,6 +123,8 @@ const BadFile kBadFiles[] = {
     {"firmwareNotTwoBytes", R"("firmware":"1.25")", "firmware"},
     {"badDateTime", R"("dateTime":"yesterday")", "dateTime"},
     {"leaseNotAnAddress", R"("leaseGateway":"10.70.255")", "leaseGateway"},
+    {"clockOffsetAsText", R"("clockOffsetSeconds":"-90")", "clockOffsetSeconds"},
+    {"clockOffsetBeyondAHundredYears", R"("clockOffsetSeconds":-4e9)", "clockOffsetSeconds"},
 };
 
 void PrintTo(const BadFile& c, std::ostream* os)
@@ -161,6 +164,61 @@ std::vector<DeviceSetup> oneDevice(const std::string& keys, const SimClock& cloc
         << error.toStdString();
     return devices;
 }
+
+// "clockOffsetSeconds" sets the clock against the host's, so a test need not know the time;
+// the state dump tells how far off the clock stands.
+struct ClockOffsetCase
+{
+    const char* name;
+    const char* keys;
+    std::int64_t hostRuns; // milliseconds between reading the file and looking
+    const char* date;
+    const char* time;
+    double dumpedOffset;
+};
+
+const ClockOffsetCase kClockOffsets[] = {
+    {"ninetySecondsBehind", R"("clockOffsetSeconds":-90)", 0, "05012024", "123326", -90},
+    {"stillBehindAsTheHostClockRuns", R"("clockOffsetSeconds":-90)", 61000, "05012024", "123427",
+     -90},
+    {"aheadIntoTheNextDay", R"("clockOffsetSeconds":41120)", 0, "05022024", "000016", 41120},
+    {"toTheMillisecond", R"("clockOffsetSeconds":-0.25)", 0, "05012024", "123455", -0.25},
+    // A state file carries both: the offset keeps the clock where it ran since.
+    {"offsetBeatsTheDateTime", R"("dateTime":"2020-01-01T00:00:00","clockOffsetSeconds":-90)", 0,
+     "05012024", "123326", -90},
+    {"dateTimeAloneIsTheHostsOffset", R"("dateTime":"2024-05-01T12:33:26")", 1000, "05012024",
+     "123327", -90},
+    {"neitherIsTheHostsClock", "", 0, "05012024", "123456", 0},
+};
+
+void PrintTo(const ClockOffsetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SimDeviceFileClock : public ::testing::TestWithParam<ClockOffsetCase>
+{
+};
+
+TEST_P(SimDeviceFileClock, RunsOffTheHostClockAndIsDumped)
+{
+    const ClockOffsetCase& c = GetParam();
+    ManualClock clock(kMay1st123456);
+    const auto devices = oneDevice(c.keys, clock);
+    ASSERT_EQ(devices.size(), 1u);
+    SimSegment segment(clock);
+    const SimDevice& device = segment.add(devices[0].state, devices[0].knobs);
+    clock.advance(c.hostRuns);
+    EXPECT_EQ(device.dateText(), c.date);
+    EXPECT_EQ(device.timeText(), c.time);
+    const QJsonObject dumped = QJsonDocument::fromJson(WriteDeviceFile(segment, clock))
+                                   .object()[QStringLiteral("devices")][0]
+                                   .toObject();
+    EXPECT_EQ(dumped[QStringLiteral("clockOffsetSeconds")].toDouble(), c.dumpedOffset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SimDeviceFileClock, ::testing::ValuesIn(kClockOffsets),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Without lease keys a device holds its segment address and the netmask and gateway it starts
 // with.

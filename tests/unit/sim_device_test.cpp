@@ -326,4 +326,45 @@ TEST_P(SimDeviceLease, ReportedInBothRepliesWrittenOneKept)
 INSTANTIATE_TEST_SUITE_P(Table, SimDeviceLease, ::testing::ValuesIn(kLeaseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A written clock starts on the written second, whatever the host clock's fraction, and runs.
+struct ClockCase
+{
+    const char* name;
+    std::int64_t sinceWrite; // milliseconds
+    const char* date;
+    const char* time;
+};
+
+const ClockCase kClockCases[] = {
+    {"justWritten", 0, "12312025", "235900"},
+    {"stillTheWrittenSecond", 999, "12312025", "235900"},
+    {"nextSecond", 1000, "12312025", "235901"},
+    {"intoTheNextYear", 61000, "01012026", "000001"},
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SimDeviceWrittenClock : public ::testing::TestWithParam<ClockCase>
+{
+};
+
+TEST_P(SimDeviceWrittenClock, ReadsAsWrittenPlusTheTimeSince)
+{
+    const ClockCase& c = GetParam();
+    ManualClock clock(kMay1st123456 + 700); // 0.7 s into the host's second
+    SimDevice device(clock, storageOne());
+    const Bytes write = fromHex("024B53000001 436C 0100 0400 0000 0000"
+                                "0308 3132333132303235 0406 323335393030 100100");
+    ASSERT_TRUE(device.handle(write.data(), int(write.size())));
+    clock.advance(c.sinceWrite);
+    EXPECT_EQ(device.dateText(), c.date);
+    EXPECT_EQ(device.timeText(), c.time);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SimDeviceWrittenClock, ::testing::ValuesIn(kClockCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
