@@ -44,6 +44,7 @@ const MalformationName kMalformationNames[] = {
 
 constexpr int kMaxRestartSeconds = 3600;
 constexpr double kMaxClockOffsetSeconds = 100 * 366 * 86400.0;
+constexpr int kMaxMissedRequests = 1000000;
 const char* const kDateTimeFormat = "yyyy-MM-ddTHH:mm:ss";
 
 void readIpMode(JsonObjectReader& reader, const QJsonObject& object, const char* key, bool gateway,
@@ -90,6 +91,31 @@ void readDelayRange(JsonObjectReader& faults, RandomFaults& random)
     random.delayMaxMilliseconds = range[1].toInt();
 }
 
+// "missRequests": [{"type": 4, "count": 1}, ...].
+void readMissedRequests(JsonObjectReader& faults, std::vector<MissedRequests>& missed,
+                        QString& error)
+{
+    const QJsonValue list =
+        faults.take("missRequests", QJsonValue::Array, "a list of {\"type\", \"count\"}");
+    for (const QJsonValue& entry : list.toArray()) {
+        if (!entry.isObject()) {
+            faults.fail("missRequests",
+                        QStringLiteral("expected {\"type\": N, \"count\": N} for each type"));
+            return;
+        }
+        JsonObjectReader reader(entry.toObject(),
+                                faults.where() + QStringLiteral(", \"missRequests\""), error);
+        MissedRequests type;
+        reader.require({"type", "count"});
+        reader.integer("type", type.type, 0, 0xFFFF);
+        reader.integer("count", type.count, 0, kMaxMissedRequests);
+        reader.finish();
+        if (!reader.ok())
+            return;
+        missed.push_back(type);
+    }
+}
+
 // "clockOffsetSeconds": how far the device's clock is ahead of the host's, to the millisecond.
 void readClockOffset(JsonObjectReader& reader, std::int64_t& offsetMilliseconds)
 {
@@ -134,6 +160,7 @@ void readFaults(JsonObjectReader& device, DeviceKnobs& knobs, QString& error)
         }
         knobs.ignoredTypes.push_back(static_cast<std::uint16_t>(type.toInt()));
     }
+    readMissedRequests(faults, knobs.missedRequests, error);
     const QJsonValue malformed = faults.take("malformed", QJsonValue::String, "a text");
     if (!malformed.isUndefined()) {
         bool known = false;
@@ -164,8 +191,7 @@ bool readDevice(const QJsonObject& object, int number, const SimClock& clock,
     else if (kind != "storage")
         reader.fail("kind", QStringLiteral("expected \"storage\" or \"gateway\""));
     const bool gateway = s.kind == DeviceKind::Gateway;
-    if (!reader.has("address") || !reader.has("mac"))
-        reader.fail(reader.has("address") ? "mac" : "address", QStringLiteral("missing"));
+    reader.require({"address", "mac"});
     reader.address("address", s.address);
     reader.mac("mac", s.mac);
 
@@ -341,6 +367,14 @@ QJsonObject deviceObject(const SimDevice& device, const SimClock& clock)
             types.append(type);
         faults[QStringLiteral("ignoreTypes")] = types;
     }
+    QJsonArray missed;
+    for (const MissedRequests& type : k.missedRequests) {
+        if (type.count > 0)
+            missed.append(QJsonObject{{QStringLiteral("type"), type.type},
+                                      {QStringLiteral("count"), type.count}});
+    }
+    if (!missed.isEmpty())
+        faults[QStringLiteral("missRequests")] = missed;
     for (const MalformationName& kind : kMalformationNames) {
         if (k.malformed != Malformation::None && kind.kind == k.malformed)
             faults[QStringLiteral("malformed")] = QLatin1String(kind.name);

@@ -53,8 +53,14 @@ Devices come from a device file (--file, see sim/devices.example.json) or are ma
   lanNetmask, lanGateway, lanMac, lanIpMode, dhcpServer (true | false), dhcpStart, dhcpEnd,
   faults: {refuseLogin: true, setStatus: 1 | 2, ignoreTypes: [5, ...], delayMs: N,
     duplicate: true, wrongSequence: true, replyMac: "02-..", malformed: "cutEntry" | "zeroTag" |
-    "oversizedName", lossPercent: 0-100, duplicatePercent: 0-100, delayRangeMs: [MIN, MAX]}.
+    "oversizedName", lossPercent: 0-100, duplicatePercent: 0-100, delayRangeMs: [MIN, MAX],
+    missRequests: [{type: 4, count: N}, ...]}.
 Unknown keys are refused. The state file (--state-file) uses the same form.
+
+A missed request (missRequests: the first N of a message type to reach the device) is lost on
+its way: the device never hears it, changes nothing and answers nothing. An ignored type
+(ignoreTypes) is never answered; a lost reply (lossPercent) belongs to a request that did take
+effect.
 
 Random faults (--loss, --duplicate, --delay-ms, or a device's lossPercent, duplicatePercent,
 delayRangeMs) are drawn for each reply from the device's own generator, seeded by --seed and

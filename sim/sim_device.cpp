@@ -109,7 +109,7 @@ bool SimDevice::isRestarting() const
 
 std::optional<SimReply> SimDevice::handle(const std::uint8_t* datagram, int length)
 {
-    if (!datagram || length < kHeaderSize || isRestarting())
+    if (!datagram || length < kHeaderSize)
         return std::nullopt;
     MessageHeader request;
     std::memcpy(&request, datagram, kHeaderSize);
@@ -119,6 +119,9 @@ std::optional<SimReply> SimDevice::handle(const std::uint8_t* datagram, int leng
     if (!isAddressedToMe(request))
         return std::nullopt;
     const std::uint16_t type = request.type;
+    // Lost on the wire, whether or not the device could have answered it.
+    if (missesRequest(type) || isRestarting())
+        return std::nullopt;
     if (std::find(m_knobs.ignoredTypes.begin(), m_knobs.ignoredTypes.end(), type) !=
         m_knobs.ignoredTypes.end())
         return std::nullopt;
@@ -190,6 +193,17 @@ void SimDevice::drawRandomFaults(SimReply& answer)
     if (spread >= 0)
         answer.delayMilliseconds +=
             random.delayMinMilliseconds + int(delayDraw % (std::uint32_t(spread) + 1));
+}
+
+bool SimDevice::missesRequest(std::uint16_t type)
+{
+    for (MissedRequests& missed : m_knobs.missedRequests) {
+        if (missed.type == type && missed.count > 0) {
+            --missed.count;
+            return true;
+        }
+    }
+    return false;
 }
 
 Lease SimDevice::reportedAddress() const

@@ -98,6 +98,16 @@ struct RandomFaults
     bool operator==(const RandomFaults&) const = default;
 };
 
+// The first `count` requests of a type to reach the device are lost on their way: the device
+// never hears them. The count goes down as they arrive.
+struct MissedRequests
+{
+    std::uint16_t type = 0;
+    int count = 0;
+
+    bool operator==(const MissedRequests&) const = default;
+};
+
 // Behaviour settings, most of them faults for tests of the wizard.
 struct DeviceKnobs
 {
@@ -107,6 +117,7 @@ struct DeviceKnobs
     std::uint16_t setStatus =
         STATUS_OK; // a set-configuration answered with another status is not applied
     std::vector<std::uint16_t> ignoredTypes;
+    std::vector<MissedRequests> missedRequests;
     int delayMilliseconds = 0;
     bool duplicate = false;
     bool wrongSequence = false;         // the reply repeats the request's own number
@@ -159,6 +170,7 @@ public:
 
 private:
     bool isAddressedToMe(const MessageHeader& header) const;
+    bool missesRequest(std::uint16_t type);
     void pushDiscovery(RequestBuilder& reply) const;
     void pushConfiguration(RequestBuilder& reply) const;
     void pushInformation(RequestBuilder& reply) const;

@@ -52,6 +52,7 @@ TEST(SimDeviceFile, ExampleReadsWithItsClockPasswordsAndFaults)
     EXPECT_EQ(devices[1].state.clockOffset, -90000);
     EXPECT_EQ(devices[1].state.ip, 0x0A460232u);
     EXPECT_EQ(devices[1].state.lease, (Lease{0x0A460102, 0xFFFF0000, 0x0A46FFFE}));
+    EXPECT_EQ(devices[1].knobs.missedRequests, (std::vector<MissedRequests>{{MSG_SET_CONFIG, 1}}));
 
     const DeviceState& gate = devices[2].state;
     EXPECT_EQ(gate.kind, DeviceKind::Gateway);
@@ -125,6 +126,14 @@ const BadFile kBadFiles[] = {
     {"leaseNotAnAddress", R"("leaseGateway":"10.70.255")", "leaseGateway"},
     {"clockOffsetAsText", R"("clockOffsetSeconds":"-90")", "clockOffsetSeconds"},
     {"clockOffsetBeyondAHundredYears", R"("clockOffsetSeconds":-4e9)", "clockOffsetSeconds"},
+    {"missRequestsNotAList", R"("faults":{"missRequests":{"type":4,"count":1}})", "missRequests"},
+    {"missRequestsEntryNotAnObject", R"("faults":{"missRequests":[4]})", "missRequests"},
+    {"missRequestsWithoutCount", R"("faults":{"missRequests":[{"type":4}]})", "count"},
+    {"missRequestsNegativeCount", R"("faults":{"missRequests":[{"type":4,"count":-1}]})", "count"},
+    {"missRequestsTypeBeyondTwoBytes", R"("faults":{"missRequests":[{"type":65536,"count":1}]})",
+     "type"},
+    {"missRequestsUnknownKey", R"("faults":{"missRequests":[{"type":4,"count":1,"times":2}]})",
+     "times"},
 };
 
 void PrintTo(const BadFile& c, std::ostream* os)
@@ -219,6 +228,40 @@ TEST_P(SimDeviceFileClock, RunsOffTheHostClockAndIsDumped)
 
 INSTANTIATE_TEST_SUITE_P(Table, SimDeviceFileClock, ::testing::ValuesIn(kClockOffsets),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The lease, the clock's offset and the requests still to miss come back from a state dump as
+// they went in, and the dump shows what the device has used up meanwhile.
+TEST(SimDeviceFile, LeaseClockAndMissedRequestsReadBackFromTheDump)
+{
+    ManualClock clock(kMay1st123456);
+    const auto devices = oneDevice(R"("ipMode":"dhcp","ip":"10.70.2.99","leaseIp":"10.70.1.7",)"
+                                   R"("leaseNetmask":"255.255.255.0","clockOffsetSeconds":-90.5,)"
+                                   R"("faults":{"missRequests":[{"type":4,"count":2},)"
+                                   R"({"type":2,"count":1}]})",
+                                   clock);
+    ASSERT_EQ(devices.size(), 1u);
+    const DeviceState& read = devices[0].state;
+    EXPECT_EQ(read.ip, 0x0A460263u);
+    // Unnamed parts of the lease are the device's netmask and gateway as it starts.
+    EXPECT_EQ(read.lease, (Lease{0x0A460107, 0xFFFFFF00, 0}));
+    EXPECT_EQ(read.clockOffset, -90500);
+    EXPECT_EQ(devices[0].knobs.missedRequests,
+              (std::vector<MissedRequests>{{MSG_SET_CONFIG, 2}, {MSG_GET_CONFIG, 1}}));
+
+    SimSegment segment(clock);
+    SimDevice& device = segment.add(devices[0].state, devices[0].knobs);
+    const Bytes readConfiguration = fromHex("024B53000001 436C 0100 0200 0000 0000");
+    EXPECT_FALSE(device.handle(readConfiguration.data(), int(readConfiguration.size())));
+    const QByteArray dump = WriteDeviceFile(segment, clock);
+    clock.advance(5000); // read back later, the clock still as far behind
+    std::vector<DeviceSetup> again;
+    QString error;
+    ASSERT_TRUE(ParseDeviceFile(dump, clock, {}, again, error)) << error.toStdString();
+    EXPECT_EQ(again[0].state.ip, read.ip);
+    EXPECT_EQ(again[0].state.lease, read.lease);
+    EXPECT_EQ(again[0].state.clockOffset, read.clockOffset);
+    EXPECT_EQ(again[0].knobs.missedRequests, (std::vector<MissedRequests>{{MSG_SET_CONFIG, 2}}));
+}
 
 // Without lease keys a device holds its segment address and the netmask and gateway it starts
 // with.

@@ -269,6 +269,46 @@ TEST(SimLab, ScriptedClientConfiguresAStorageServer)
     EXPECT_EQ(lines.filter("\"event\":\"reply\"").size(), 9);
 }
 
+// A server whose clock runs 90 s behind and that never hears the first write: that write goes
+// unanswered and changes nothing, the next is applied, and the state file shows the clock still
+// 90 s behind (no write named a time) and nothing left to miss.
+TEST(SimLab, MissedWriteAndClockBehindShowInTheStateFile)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    LabSegment lab({{"wiz"}, {"dev", {0}, true, 1}});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    const std::vector<std::string> addresses = lab.extraAddresses("dev");
+    QJsonObject nas = storage(addresses[0], "02-4B-53-00-00-01", "NAS-One", "fixed");
+    nas.remove("dateTime");
+    nas["clockOffsetSeconds"] = -90;
+    nas["faults"] = QJsonObject{
+        {"missRequests", QJsonArray{QJsonObject{{"type", MSG_SET_CONFIG}, {"count", 1}}}}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("devices.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{"devices", QJsonArray{nas}}}).toJson());
+    file.close();
+    const QString state = dir.filePath("state.json");
+    auto sim = startSim(lab, {"--file", file.fileName(), "--state-file", state});
+
+    const QString rename = "024B53000001 436C %1 0400 0000 0000"
+                           "0110 52656E616D6564 000000000000000000 100100";
+    EXPECT_TRUE(ask(lab, rename.arg("0200"), 1, kSilenceMs).replies.empty());
+    EXPECT_EQ(text(askOne(lab, "024B53000001 436C 0300 0200 0000 0000"), TAG_NAME), "NAS-One");
+    EXPECT_EQ(askOne(lab, rename.arg("0400")).hex(),
+              compact("024B53000001 5376 0500 0400 0000 0000"));
+    EXPECT_EQ(text(askOne(lab, "024B53000001 436C 0600 0200 0000 0000"), TAG_NAME), "Renamed");
+
+    QFile dump(state);
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QJsonObject device =
+        QJsonDocument::fromJson(dump.readAll()).object()["devices"][0].toObject();
+    EXPECT_EQ(device["name"].toString(), "Renamed");
+    EXPECT_EQ(device["clockOffsetSeconds"].toDouble(), -90);
+    EXPECT_FALSE(device.contains("faults"));
+}
+
 // A large segment: one discovery, one reply from every device, each from its own address.
 TEST(SimLab, TwoHundredDevicesAnswerOneDiscoveryFromTwoHundredAddresses)
 {
