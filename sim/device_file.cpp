@@ -91,20 +91,19 @@ void readDelayRange(JsonObjectReader& faults, RandomFaults& random)
     random.delayMaxMilliseconds = range[1].toInt();
 }
 
-// "missRequests": [{"type": 4, "count": 1}, ...].
-void readMissedRequests(JsonObjectReader& faults, std::vector<MissedRequests>& missed,
-                        QString& error)
+// "missRequests" or "missReplies": [{"type": 4, "count": 1}, ...].
+void readMissed(JsonObjectReader& faults, const char* key, std::vector<MissedRequests>& missed,
+                QString& error)
 {
-    const QJsonValue list =
-        faults.take("missRequests", QJsonValue::Array, "a list of {\"type\", \"count\"}");
+    const QJsonValue list = faults.take(key, QJsonValue::Array, "a list of {\"type\", \"count\"}");
     for (const QJsonValue& entry : list.toArray()) {
         if (!entry.isObject()) {
-            faults.fail("missRequests",
-                        QStringLiteral("expected {\"type\": N, \"count\": N} for each type"));
+            faults.fail(key, QStringLiteral("expected {\"type\": N, \"count\": N} for each type"));
             return;
         }
         JsonObjectReader reader(entry.toObject(),
-                                faults.where() + QStringLiteral(", \"missRequests\""), error);
+                                faults.where() + QStringLiteral(", \"%1\"").arg(QLatin1String(key)),
+                                error);
         MissedRequests type;
         reader.require({"type", "count"});
         reader.integer("type", type.type, 0, 0xFFFF);
@@ -160,7 +159,8 @@ void readFaults(JsonObjectReader& device, DeviceKnobs& knobs, QString& error)
         }
         knobs.ignoredTypes.push_back(static_cast<std::uint16_t>(type.toInt()));
     }
-    readMissedRequests(faults, knobs.missedRequests, error);
+    readMissed(faults, "missRequests", knobs.missedRequests, error);
+    readMissed(faults, "missReplies", knobs.missedReplies, error);
     const QJsonValue malformed = faults.take("malformed", QJsonValue::String, "a text");
     if (!malformed.isUndefined()) {
         bool known = false;
@@ -367,14 +367,18 @@ QJsonObject deviceObject(const SimDevice& device, const SimClock& clock)
             types.append(type);
         faults[QStringLiteral("ignoreTypes")] = types;
     }
-    QJsonArray missed;
-    for (const MissedRequests& type : k.missedRequests) {
-        if (type.count > 0)
-            missed.append(QJsonObject{{QStringLiteral("type"), type.type},
-                                      {QStringLiteral("count"), type.count}});
-    }
-    if (!missed.isEmpty())
-        faults[QStringLiteral("missRequests")] = missed;
+    const auto writeMissed = [&faults](const char* key, const std::vector<MissedRequests>& list) {
+        QJsonArray missed;
+        for (const MissedRequests& type : list) {
+            if (type.count > 0)
+                missed.append(QJsonObject{{QStringLiteral("type"), type.type},
+                                          {QStringLiteral("count"), type.count}});
+        }
+        if (!missed.isEmpty())
+            faults[QLatin1String(key)] = missed;
+    };
+    writeMissed("missRequests", k.missedRequests);
+    writeMissed("missReplies", k.missedReplies);
     for (const MalformationName& kind : kMalformationNames) {
         if (k.malformed != Malformation::None && kind.kind == k.malformed)
             faults[QStringLiteral("malformed")] = QLatin1String(kind.name);

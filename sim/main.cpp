@@ -54,11 +54,13 @@ Devices come from a device file (--file, see sim/devices.example.json) or are ma
   faults: {refuseLogin: true, setStatus: 1 | 2, ignoreTypes: [5, ...], delayMs: N,
     duplicate: true, wrongSequence: true, replyMac: "02-..", malformed: "cutEntry" | "zeroTag" |
     "oversizedName", lossPercent: 0-100, duplicatePercent: 0-100, delayRangeMs: [MIN, MAX],
-    missRequests: [{type: 4, count: N}, ...]}.
+    missRequests: [{type: 4, count: N}, ...], missReplies: [{type: 4, count: N}, ...]}.
 Unknown keys are refused. The state file (--state-file) uses the same form.
 
 A missed request (missRequests: the first N of a message type to reach the device) is lost on
-its way: the device never hears it, changes nothing and answers nothing. An ignored type
+its way: the device never hears it, changes nothing and answers nothing. A missed reply
+(missReplies: the replies to the first N of a type) is lost after the request took effect. An
+ignored type
 (ignoreTypes) is never answered; a lost reply (lossPercent) belongs to a request that did take
 effect.
 

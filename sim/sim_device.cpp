@@ -120,7 +120,7 @@ std::optional<SimReply> SimDevice::handle(const std::uint8_t* datagram, int leng
         return std::nullopt;
     const std::uint16_t type = request.type;
     // Lost on the wire, whether or not the device could have answered it.
-    if (missesRequest(type) || isRestarting())
+    if (misses(m_knobs.missedRequests, type) || isRestarting())
         return std::nullopt;
     if (std::find(m_knobs.ignoredTypes.begin(), m_knobs.ignoredTypes.end(), type) !=
         m_knobs.ignoredTypes.end())
@@ -170,6 +170,8 @@ std::optional<SimReply> SimDevice::handle(const std::uint8_t* datagram, int leng
     answer.delayMilliseconds = m_knobs.delayMilliseconds;
     answer.copies = m_knobs.duplicate ? 2 : 1;
     drawRandomFaults(answer);
+    if (misses(m_knobs.missedReplies, type))
+        answer.copies = 0;
     if (restart)
         m_silentUntil = m_clock.nowMilliseconds() + m_knobs.restartMilliseconds;
     return answer;
@@ -195,11 +197,11 @@ void SimDevice::drawRandomFaults(SimReply& answer)
             random.delayMinMilliseconds + int(delayDraw % (std::uint32_t(spread) + 1));
 }
 
-bool SimDevice::missesRequest(std::uint16_t type)
+bool SimDevice::misses(std::vector<MissedRequests>& missed, std::uint16_t type)
 {
-    for (MissedRequests& missed : m_knobs.missedRequests) {
-        if (missed.type == type && missed.count > 0) {
-            --missed.count;
+    for (MissedRequests& kind : missed) {
+        if (kind.type == type && kind.count > 0) {
+            --kind.count;
             return true;
         }
     }

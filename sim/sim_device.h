@@ -98,8 +98,8 @@ struct RandomFaults
     bool operator==(const RandomFaults&) const = default;
 };
 
-// The first `count` requests of a type to reach the device are lost on their way: the device
-// never hears them. The count goes down as they arrive.
+// The first `count` datagrams of a type are lost on their way: requests before the device hears
+// them, replies after it acted on their request. The count goes down as they arrive.
 struct MissedRequests
 {
     std::uint16_t type = 0;
@@ -118,6 +118,7 @@ struct DeviceKnobs
         STATUS_OK; // a set-configuration answered with another status is not applied
     std::vector<std::uint16_t> ignoredTypes;
     std::vector<MissedRequests> missedRequests;
+    std::vector<MissedRequests> missedReplies;
     int delayMilliseconds = 0;
     bool duplicate = false;
     bool wrongSequence = false;         // the reply repeats the request's own number
@@ -170,7 +171,7 @@ public:
 
 private:
     bool isAddressedToMe(const MessageHeader& header) const;
-    bool missesRequest(std::uint16_t type);
+    static bool misses(std::vector<MissedRequests>& missed, std::uint16_t type);
     void pushDiscovery(RequestBuilder& reply) const;
     void pushConfiguration(RequestBuilder& reply) const;
     void pushInformation(RequestBuilder& reply) const;

@@ -237,7 +237,7 @@ TEST(SimDeviceFile, LeaseClockAndMissedRequestsReadBackFromTheDump)
     const auto devices = oneDevice(R"("ipMode":"dhcp","ip":"10.70.2.99","leaseIp":"10.70.1.7",)"
                                    R"("leaseNetmask":"255.255.255.0","clockOffsetSeconds":-90.5,)"
                                    R"("faults":{"missRequests":[{"type":4,"count":2},)"
-                                   R"({"type":2,"count":1}]})",
+                                   R"({"type":2,"count":1}],"missReplies":[{"type":4,"count":3}]})",
                                    clock);
     ASSERT_EQ(devices.size(), 1u);
     const DeviceState& read = devices[0].state;
@@ -261,6 +261,7 @@ TEST(SimDeviceFile, LeaseClockAndMissedRequestsReadBackFromTheDump)
     EXPECT_EQ(again[0].state.lease, read.lease);
     EXPECT_EQ(again[0].state.clockOffset, read.clockOffset);
     EXPECT_EQ(again[0].knobs.missedRequests, (std::vector<MissedRequests>{{MSG_SET_CONFIG, 2}}));
+    EXPECT_EQ(again[0].knobs.missedReplies, (std::vector<MissedRequests>{{MSG_SET_CONFIG, 3}}));
 }
 
 // Without lease keys a device holds its segment address and the netmask and gateway it starts

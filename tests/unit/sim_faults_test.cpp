@@ -221,6 +221,29 @@ TEST_P(SimMissedRequests, NeverHeardThenHeard)
 INSTANTIATE_TEST_SUITE_P(Table, SimMissedRequests, ::testing::ValuesIn(kMissCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A reply lost on its way: the device did the work, and only the requester never hears so.
+TEST(SimMissedReplies, TheWriteTakesButItsReplyIsLost)
+{
+    ManualClock clock(kMay1st123456);
+    SimSegment segment(clock);
+    DeviceKnobs knobs;
+    knobs.missedReplies = {{MSG_SET_CONFIG, 1}};
+    SimDevice& device = segment.add(nasOne(), knobs);
+    const auto sent = [&segment](const std::string& hex) {
+        const Bytes request = fromHex(hex);
+        int copies = 0;
+        for (const auto& reply : segment.handle(request.data(), int(request.size()), kRequester))
+            copies += reply.copies;
+        return copies;
+    };
+    EXPECT_EQ(sent(LOGIN), 1) << "other types answered";
+    EXPECT_EQ(sent(RENAME), 0);
+    EXPECT_EQ(device.revision(), 1) << "applied all the same";
+    EXPECT_NE(device.state().name, nasOne().name);
+    EXPECT_EQ(sent(RENAME), 1);
+    EXPECT_EQ(device.revision(), 2);
+}
+
 // Random faults over many replies: how many are lost, how many doubled, how long each waits.
 // The seed is fixed, so the counts are too; the bounds hold for any seed all the same.
 constexpr int kDraws = 1000;

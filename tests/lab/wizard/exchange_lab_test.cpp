@@ -207,9 +207,9 @@ TEST(ExchangeLab, ADhcpSwitchWhoseReplyIsLostIsToldDoneByTheReadBack)
                       .toUtf8());
     devices.close();
     const QString state = dir.filePath("state.json");
-    LabProcess sim(lab, "dev", HARRIER_SIM_PATH,
-                   {"--file", devices.fileName(), "--state-file", state, "--log",
-                    dir.filePath("log")});
+    LabProcess sim(
+        lab, "dev", HARRIER_SIM_PATH,
+        {"--file", devices.fileName(), "--state-file", state, "--log", dir.filePath("log")});
     ASSERT_TRUE(sim.waitForLine(kSimReady, kWaitMs)) << sim.errorOutput().toStdString();
 
     // The write's silence is the request wait, 3 s, before it is read back.
@@ -223,8 +223,8 @@ TEST(ExchangeLab, ADhcpSwitchWhoseReplyIsLostIsToldDoneByTheReadBack)
     wizard.answer("yes");
     wizard.press(kOk);
     EXPECT_TRUE(wizard.waitBox("Restart the server now?"));
-    EXPECT_TRUE(wizard.waitBox(
-        "The server did not confirm the change, but its settings now show it."))
+    EXPECT_TRUE(
+        wizard.waitBox("The server did not confirm the change, but its settings now show it."))
         << wizard.boxes().join('\n').toStdString();
     const QJsonObject shows = deviceState(state, "02-4B-53-00-00-01");
     EXPECT_EQ(shows["ipMode"].toString(), "dhcp");
