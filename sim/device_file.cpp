@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
 struct ModeName
@@ -41,6 +43,8 @@ const MalformationName kMalformationNames[] = {
 };
 
 constexpr int kMaxRestartSeconds = 3600;
+constexpr double kMaxClockOffsetSeconds = 100 * 366 * 86400.0;
+constexpr int kMaxMissedRequests = 1000000;
 const char* const kDateTimeFormat = "yyyy-MM-ddTHH:mm:ss";
 
 void readIpMode(JsonObjectReader& reader, const QJsonObject& object, const char* key, bool gateway,
@@ -87,6 +91,46 @@ void readDelayRange(JsonObjectReader& faults, RandomFaults& random)
     random.delayMaxMilliseconds = range[1].toInt();
 }
 
+// "missRequests" or "missReplies": [{"type": 4, "count": 1}, ...].
+void readMissed(JsonObjectReader& faults, const char* key, std::vector<MissedRequests>& missed,
+                QString& error)
+{
+    const QJsonValue list = faults.take(key, QJsonValue::Array, "a list of {\"type\", \"count\"}");
+    for (const QJsonValue& entry : list.toArray()) {
+        if (!entry.isObject()) {
+            faults.fail(key, QStringLiteral("expected {\"type\": N, \"count\": N} for each type"));
+            return;
+        }
+        JsonObjectReader reader(entry.toObject(),
+                                faults.where() + QStringLiteral(", \"%1\"").arg(QLatin1String(key)),
+                                error);
+        MissedRequests type;
+        reader.require({"type", "count"});
+        reader.integer("type", type.type, 0, 0xFFFF);
+        reader.integer("count", type.count, 0, kMaxMissedRequests);
+        reader.finish();
+        if (!reader.ok())
+            return;
+        missed.push_back(type);
+    }
+}
+
+// "clockOffsetSeconds": how far the device's clock is ahead of the host's, to the millisecond.
+void readClockOffset(JsonObjectReader& reader, std::int64_t& offsetMilliseconds)
+{
+    const QJsonValue value = reader.take("clockOffsetSeconds", QJsonValue::Double, "a number");
+    if (value.isUndefined())
+        return;
+    const double seconds = value.toDouble();
+    if (std::abs(seconds) > kMaxClockOffsetSeconds) {
+        reader.fail("clockOffsetSeconds",
+                    QStringLiteral("expected seconds ahead of this host's clock (-90: 90 s "
+                                   "behind), within 100 years"));
+        return;
+    }
+    offsetMilliseconds = std::llround(seconds * 1000);
+}
+
 void readFaults(JsonObjectReader& device, DeviceKnobs& knobs, QString& error)
 {
     const QJsonValue value = device.take("faults", QJsonValue::Object, "an object");
@@ -115,6 +159,8 @@ void readFaults(JsonObjectReader& device, DeviceKnobs& knobs, QString& error)
         }
         knobs.ignoredTypes.push_back(static_cast<std::uint16_t>(type.toInt()));
     }
+    readMissed(faults, "missRequests", knobs.missedRequests, error);
+    readMissed(faults, "missReplies", knobs.missedReplies, error);
     const QJsonValue malformed = faults.take("malformed", QJsonValue::String, "a text");
     if (!malformed.isUndefined()) {
         bool known = false;
@@ -145,8 +191,7 @@ bool readDevice(const QJsonObject& object, int number, const SimClock& clock,
     else if (kind != "storage")
         reader.fail("kind", QStringLiteral("expected \"storage\" or \"gateway\""));
     const bool gateway = s.kind == DeviceKind::Gateway;
-    if (!reader.has("address") || !reader.has("mac"))
-        reader.fail(reader.has("address") ? "mac" : "address", QStringLiteral("missing"));
+    reader.require({"address", "mac"});
     reader.address("address", s.address);
     reader.mac("mac", s.mac);
 
@@ -181,10 +226,17 @@ bool readDevice(const QJsonObject& object, int number, const SimClock& clock,
         else
             s.clockOffset = when.toMSecsSinceEpoch() - clock.nowMilliseconds();
     }
+    // After dateTime: a state file carries both, and the offset keeps the clock where it ran.
+    readClockOffset(reader, s.clockOffset);
     readIpMode(reader, object, "ipMode", gateway, s.ipMode);
     reader.address("ip", s.ip);
     reader.address("netmask", s.netmask);
     reader.address("gateway", s.gateway);
+    Lease lease = s.startingLease();
+    reader.address("leaseIp", lease.ip);
+    reader.address("leaseNetmask", lease.netmask);
+    reader.address("leaseGateway", lease.gateway);
+    s.lease = lease;
 
     int restartSeconds = defaults.restartSeconds;
     reader.integer("restartSeconds", restartSeconds, 0, kMaxRestartSeconds);
@@ -260,10 +312,15 @@ QJsonObject deviceObject(const SimDevice& device, const SimClock& clock)
     o[QStringLiteral("dateTime")] =
         QDateTime::fromMSecsSinceEpoch(clock.nowMilliseconds() + s.clockOffset, Qt::UTC)
             .toString(QLatin1String(kDateTimeFormat));
+    o[QStringLiteral("clockOffsetSeconds")] = double(s.clockOffset) / 1000;
     o[QStringLiteral("ipMode")] = modeValue(s.ipMode, gateway);
     o[QStringLiteral("ip")] = addressText(s.ip);
     o[QStringLiteral("netmask")] = addressText(s.netmask);
     o[QStringLiteral("gateway")] = addressText(s.gateway);
+    const Lease lease = s.lease.value_or(s.startingLease());
+    o[QStringLiteral("leaseIp")] = addressText(lease.ip);
+    o[QStringLiteral("leaseNetmask")] = addressText(lease.netmask);
+    o[QStringLiteral("leaseGateway")] = addressText(lease.gateway);
     o[QStringLiteral("restartSeconds")] = k.restartMilliseconds / 1000;
     o[QStringLiteral("answerLogout")] = k.answerLogout;
     if (gateway) {
@@ -310,6 +367,18 @@ QJsonObject deviceObject(const SimDevice& device, const SimClock& clock)
             types.append(type);
         faults[QStringLiteral("ignoreTypes")] = types;
     }
+    const auto writeMissed = [&faults](const char* key, const std::vector<MissedRequests>& list) {
+        QJsonArray missed;
+        for (const MissedRequests& type : list) {
+            if (type.count > 0)
+                missed.append(QJsonObject{{QStringLiteral("type"), type.type},
+                                          {QStringLiteral("count"), type.count}});
+        }
+        if (!missed.isEmpty())
+            faults[QLatin1String(key)] = missed;
+    };
+    writeMissed("missRequests", k.missedRequests);
+    writeMissed("missReplies", k.missedReplies);
     for (const MalformationName& kind : kMalformationNames) {
         if (k.malformed != Malformation::None && kind.kind == k.malformed)
             faults[QStringLiteral("malformed")] = QLatin1String(kind.name);

@@ -46,6 +46,16 @@ void JsonObjectReader::fail(const char* key, const QString& why)
         m_error = QStringLiteral("%1, \"%2\": %3").arg(m_where, QLatin1String(key), why);
 }
 
+void JsonObjectReader::require(std::initializer_list<const char*> keys)
+{
+    for (const char* key : keys) {
+        if (!has(key)) {
+            fail(key, QStringLiteral("missing"));
+            return;
+        }
+    }
+}
+
 QJsonValue JsonObjectReader::take(const char* key, QJsonValue::Type type, const char* typeName)
 {
     m_seen.insert(QLatin1String(key));

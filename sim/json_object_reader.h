@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
     bool has(const char* key) const { return m_object.contains(QLatin1String(key)); }
     const QString& where() const { return m_where; }
     void fail(const char* key, const QString& why);
+    // Fails on the first of `keys` that the object lacks.
+    void require(std::initializer_list<const char*> keys);
 
     // The value of `key`, or an undefined value when it is absent or (an error) of another type.
     QJsonValue take(const char* key, QJsonValue::Type type, const char* typeName);

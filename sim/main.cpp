@@ -29,7 +29,8 @@ password match the 16-byte fields, else 1), get-configuration, set-configuration
 0; restart byte 1 makes the device silent for its restart time), get-info (details), logout (no
 reply unless the device's "answerLogout" is true). Replies carry the device's hardware address
 and the request's sequence number plus 1 modulo 10000. A device's written IP settings show in its
-replies; it keeps answering from its segment address.
+replies while it is on a fixed address; on DHCP (a gateway's WAN side also on PPPoE or PPTP) it
+reports its lease instead and keeps the written ones. It answers from its segment address.
 
 Each device answers from its own address, which must be an address of this host: add the
 addresses to the interface of the lab segment first (ip address add ADDRESS/16 dev IF).
@@ -42,14 +43,26 @@ Devices come from a device file (--file, see sim/devices.example.json) or are ma
   kind ("storage" | "gateway"), address, mac ("02-4B-53-00-00-01"), name, workgroup,
   firmware (two version bytes in hex, "1205" shows as 1.25), adminName, adminPassword,
   dateTime ("2024-05-01T12:34:56"; the clock runs from there; default: this host's time),
+  clockOffsetSeconds (the clock this far ahead of this host's, -90 for 90 s behind; over
+    dateTime, which a state file shows beside it),
   ipMode (storage: "dhcp" | "fixed"; gateway WAN: "dhcp" | "static" | "pppoe" | "pptp" | a byte),
-  ip, netmask, gateway, restartSeconds, answerLogout (true | false),
+  ip, netmask, gateway (as written), leaseIp, leaseNetmask, leaseGateway (what the DHCP server or
+    the provider gave, reported instead while not on a fixed address; default: address, netmask,
+    gateway), restartSeconds, answerLogout (true | false),
   gateways also: model, pppoeUser, pppoePassword, pptpServer, pptpUser, pptpPassword, lanIp,
   lanNetmask, lanGateway, lanMac, lanIpMode, dhcpServer (true | false), dhcpStart, dhcpEnd,
   faults: {refuseLogin: true, setStatus: 1 | 2, ignoreTypes: [5, ...], delayMs: N,
     duplicate: true, wrongSequence: true, replyMac: "02-..", malformed: "cutEntry" | "zeroTag" |
-    "oversizedName", lossPercent: 0-100, duplicatePercent: 0-100, delayRangeMs: [MIN, MAX]}.
+    "oversizedName", lossPercent: 0-100, duplicatePercent: 0-100, delayRangeMs: [MIN, MAX],
+    missRequests: [{type: 4, count: N}, ...], missReplies: [{type: 4, count: N}, ...]}.
 Unknown keys are refused. The state file (--state-file) uses the same form.
+
+A missed request (missRequests: the first N of a message type to reach the device) is lost on
+its way: the device never hears it, changes nothing and answers nothing. A missed reply
+(missReplies: the replies to the first N of a type) is lost after the request took effect. An
+ignored type
+(ignoreTypes) is never answered; a lost reply (lossPercent) belongs to a request that did take
+effect.
 
 Random faults (--loss, --duplicate, --delay-ms, or a device's lossPercent, duplicatePercent,
 delayRangeMs) are drawn for each reply from the device's own generator, seeded by --seed and

@@ -98,6 +98,8 @@ SimDevice::SimDevice(const SimClock& clock, DeviceState state, DeviceKnobs knobs
                      std::mt19937 random)
     : m_clock(clock), m_state(std::move(state)), m_knobs(std::move(knobs)), m_random(random)
 {
+    if (!m_state.lease)
+        m_state.lease = m_state.startingLease();
 }
 
 bool SimDevice::isRestarting() const
@@ -107,7 +109,7 @@ bool SimDevice::isRestarting() const
 
 std::optional<SimReply> SimDevice::handle(const std::uint8_t* datagram, int length)
 {
-    if (!datagram || length < kHeaderSize || isRestarting())
+    if (!datagram || length < kHeaderSize)
         return std::nullopt;
     MessageHeader request;
     std::memcpy(&request, datagram, kHeaderSize);
@@ -117,6 +119,9 @@ std::optional<SimReply> SimDevice::handle(const std::uint8_t* datagram, int leng
     if (!isAddressedToMe(request))
         return std::nullopt;
     const std::uint16_t type = request.type;
+    // Lost on the wire, whether or not the device could have answered it.
+    if (misses(m_knobs.missedRequests, type) || isRestarting())
+        return std::nullopt;
     if (std::find(m_knobs.ignoredTypes.begin(), m_knobs.ignoredTypes.end(), type) !=
         m_knobs.ignoredTypes.end())
         return std::nullopt;
@@ -165,6 +170,8 @@ std::optional<SimReply> SimDevice::handle(const std::uint8_t* datagram, int leng
     answer.delayMilliseconds = m_knobs.delayMilliseconds;
     answer.copies = m_knobs.duplicate ? 2 : 1;
     drawRandomFaults(answer);
+    if (misses(m_knobs.missedReplies, type))
+        answer.copies = 0;
     if (restart)
         m_silentUntil = m_clock.nowMilliseconds() + m_knobs.restartMilliseconds;
     return answer;
@@ -188,6 +195,25 @@ void SimDevice::drawRandomFaults(SimReply& answer)
     if (spread >= 0)
         answer.delayMilliseconds +=
             random.delayMinMilliseconds + int(delayDraw % (std::uint32_t(spread) + 1));
+}
+
+bool SimDevice::misses(std::vector<MissedRequests>& missed, std::uint16_t type)
+{
+    for (MissedRequests& kind : missed) {
+        if (kind.type == type && kind.count > 0) {
+            --kind.count;
+            return true;
+        }
+    }
+    return false;
+}
+
+Lease SimDevice::reportedAddress() const
+{
+    const std::uint8_t mode = m_state.ipMode;
+    const bool given =
+        mode == MODE_DHCP || (isGateway() && (mode == MODE_PPPOE || mode == MODE_PPTP));
+    return given ? *m_state.lease : Lease{m_state.ip, m_state.netmask, m_state.gateway};
 }
 
 bool SimDevice::isAddressedToMe(const MessageHeader& header) const
@@ -217,9 +243,7 @@ void SimDevice::pushConfiguration(RequestBuilder& reply) const
         reply.Push(TAG_DATE, date.data(), kDateWidth);
         reply.Push(TAG_TIME, time.data(), kTimeWidth);
         PushByte(reply, TAG_IP_MODE, storageModeByte(s.ipMode));
-        PushIPv4(reply, TAG_IP, s.ip);
-        PushIPv4(reply, TAG_NETMASK, s.netmask);
-        PushIPv4(reply, TAG_GATEWAY, s.gateway);
+        pushAddress(reply);
         return;
     }
     pushPaddedText(reply, TAG_GATEWAY_MODEL, s.model);
@@ -232,15 +256,21 @@ void SimDevice::pushConfiguration(RequestBuilder& reply) const
     PushIPv4(reply, TAG_PPTP_SERVER, s.pptpServer);
     PushZeroTerminatedText(reply, TAG_PPTP_USER, s.pptpUser);
     PushZeroTerminatedText(reply, TAG_PPTP_PASSWORD, s.pptpPassword);
-    PushIPv4(reply, TAG_IP, s.ip);
-    PushIPv4(reply, TAG_NETMASK, s.netmask);
-    PushIPv4(reply, TAG_GATEWAY, s.gateway);
+    pushAddress(reply);
     PushIPv4(reply, TAG_LAN_IP, s.lanIp);
     PushIPv4(reply, TAG_LAN_NETMASK, s.lanNetmask);
     PushIPv4(reply, TAG_LAN_GATEWAY, s.lanGateway);
     PushByte(reply, TAG_DHCPD_ENABLE, s.dhcpServer ? DHCPD_ON : DHCPD_OFF);
     PushIPv4(reply, TAG_DHCPD_START, s.dhcpStart);
     PushIPv4(reply, TAG_DHCPD_END, s.dhcpEnd);
+}
+
+void SimDevice::pushAddress(RequestBuilder& reply) const
+{
+    const Lease reported = reportedAddress();
+    PushIPv4(reply, TAG_IP, reported.ip);
+    PushIPv4(reply, TAG_NETMASK, reported.netmask);
+    PushIPv4(reply, TAG_GATEWAY, reported.gateway);
 }
 
 void SimDevice::pushInformation(RequestBuilder& reply) const
@@ -253,9 +283,7 @@ void SimDevice::pushInformation(RequestBuilder& reply) const
     reply.Push(TAG_VERSION, s.firmware.data(), kVersionWidth);
     reply.Push(TAG_MAC, s.mac.data(), kMacWidth);
     PushByte(reply, TAG_IP_MODE, isGateway() ? s.ipMode : storageModeByte(s.ipMode));
-    PushIPv4(reply, TAG_IP, s.ip);
-    PushIPv4(reply, TAG_NETMASK, s.netmask);
-    PushIPv4(reply, TAG_GATEWAY, s.gateway);
+    pushAddress(reply);
     if (!isGateway())
         return;
     reply.Push(TAG_LAN_MAC, s.lanMac.data(), kMacWidth);

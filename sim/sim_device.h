@@ -27,6 +27,17 @@ constexpr std::uint8_t kReplyMarker1 = 0x76;
 
 using MacAddress = std::array<std::uint8_t, kMacWidth>;
 
+// An address the device was given rather than told: by a DHCP server, or on a gateway's WAN
+// side by the PPPoE or PPTP provider.
+struct Lease
+{
+    std::uint32_t ip = 0; // host order, as the rest
+    std::uint32_t netmask = 0;
+    std::uint32_t gateway = 0;
+
+    bool operator==(const Lease&) const = default;
+};
+
 struct DeviceState
 {
     DeviceKind kind = DeviceKind::Storage;
@@ -40,9 +51,12 @@ struct DeviceState
     std::int64_t clockOffset = 0; // device time = clock + offset, in milliseconds
 
     std::uint8_t ipMode = MODE_FIXED; // the WAN connection type on gateways
+    // The written address; a device that is not on a fixed address keeps it for when it is
+    // again, and reports its lease meanwhile.
     std::uint32_t ip = 0;
     std::uint32_t netmask = 0;
     std::uint32_t gateway = 0;
+    std::optional<Lease> lease; // none: a device holds startingLease()
 
     // Gateways only.
     std::string model = "KG-4";
@@ -59,6 +73,10 @@ struct DeviceState
     bool dhcpServer = false;
     std::uint32_t dhcpStart = 0;
     std::uint32_t dhcpEnd = 0;
+
+    // The lease a device starts with when none is named: its segment address, with the netmask
+    // and gateway it starts with.
+    Lease startingLease() const { return {address, netmask, gateway}; }
 };
 
 enum class Malformation {
@@ -80,6 +98,16 @@ struct RandomFaults
     bool operator==(const RandomFaults&) const = default;
 };
 
+// The first `count` datagrams of a type are lost on their way: requests before the device hears
+// them, replies after it acted on their request. The count goes down as they arrive.
+struct MissedRequests
+{
+    std::uint16_t type = 0;
+    int count = 0;
+
+    bool operator==(const MissedRequests&) const = default;
+};
+
 // Behaviour settings, most of them faults for tests of the wizard.
 struct DeviceKnobs
 {
@@ -89,6 +117,8 @@ struct DeviceKnobs
     std::uint16_t setStatus =
         STATUS_OK; // a set-configuration answered with another status is not applied
     std::vector<std::uint16_t> ignoredTypes;
+    std::vector<MissedRequests> missedRequests;
+    std::vector<MissedRequests> missedReplies;
     int delayMilliseconds = 0;
     bool duplicate = false;
     bool wrongSequence = false;         // the reply repeats the request's own number
@@ -127,6 +157,9 @@ public:
     bool isRestarting() const;
     // Counts the writes applied, so an observer can tell when the state changed.
     int revision() const { return m_revision; }
+    // The address, netmask and gateway the device reports: its lease unless it is on a fixed
+    // address (the storage server's one side, the gateway's WAN side).
+    Lease reportedAddress() const;
 
     // The running clock as the device reports it: "MMDDYYYY" and "hhmmss".
     std::string dateText() const;
@@ -138,9 +171,11 @@ public:
 
 private:
     bool isAddressedToMe(const MessageHeader& header) const;
+    static bool misses(std::vector<MissedRequests>& missed, std::uint16_t type);
     void pushDiscovery(RequestBuilder& reply) const;
     void pushConfiguration(RequestBuilder& reply) const;
     void pushInformation(RequestBuilder& reply) const;
+    void pushAddress(RequestBuilder& reply) const;
     std::uint16_t login(const std::uint8_t* datagram, int length) const;
     std::uint16_t setConfiguration(const std::uint8_t* datagram, int length);
     void apply(const std::uint8_t* datagram, int length);

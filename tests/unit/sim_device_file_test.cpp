@@ -49,6 +49,10 @@ TEST(SimDeviceFile, ExampleReadsWithItsClockPasswordsAndFaults)
     EXPECT_EQ(devices[1].knobs.delayMilliseconds, 1500);
     EXPECT_TRUE(devices[1].knobs.duplicate);
     EXPECT_TRUE(devices[1].knobs.answerLogout);
+    EXPECT_EQ(devices[1].state.clockOffset, -90000);
+    EXPECT_EQ(devices[1].state.ip, 0x0A460232u);
+    EXPECT_EQ(devices[1].state.lease, (Lease{0x0A460102, 0xFFFF0000, 0x0A46FFFE}));
+    EXPECT_EQ(devices[1].knobs.missedRequests, (std::vector<MissedRequests>{{MSG_SET_CONFIG, 1}}));
 
     const DeviceState& gate = devices[2].state;
     EXPECT_EQ(gate.kind, DeviceKind::Gateway);
@@ -56,6 +60,7 @@ TEST(SimDeviceFile, ExampleReadsWithItsClockPasswordsAndFaults)
     EXPECT_EQ(gate.firmware[1], 0x0A);
     EXPECT_EQ(gate.lanMac[0], 0x02);
     EXPECT_EQ(gate.dhcpEnd, 0xC0A808C7u);
+    EXPECT_EQ(gate.lease, (Lease{0x64400C22, 0xFFFFFFFF, 0x64400001}));
     EXPECT_EQ(devices[2].knobs.restartMilliseconds, 5000);
     EXPECT_EQ(devices[2].knobs.ignoredTypes, std::vector<std::uint16_t>{MSG_LOGOUT});
 
@@ -118,6 +123,17 @@ const BadFile kBadFiles[] = {
     {"unknownMalformation", R"("faults":{"malformed":"garbled"})", "malformed"},
     {"firmwareNotTwoBytes", R"("firmware":"1.25")", "firmware"},
     {"badDateTime", R"("dateTime":"yesterday")", "dateTime"},
+    {"leaseNotAnAddress", R"("leaseGateway":"10.70.255")", "leaseGateway"},
+    {"clockOffsetAsText", R"("clockOffsetSeconds":"-90")", "clockOffsetSeconds"},
+    {"clockOffsetBeyondAHundredYears", R"("clockOffsetSeconds":-4e9)", "clockOffsetSeconds"},
+    {"missRequestsNotAList", R"("faults":{"missRequests":{"type":4,"count":1}})", "missRequests"},
+    {"missRequestsEntryNotAnObject", R"("faults":{"missRequests":[4]})", "missRequests"},
+    {"missRequestsWithoutCount", R"("faults":{"missRequests":[{"type":4}]})", "count"},
+    {"missRequestsNegativeCount", R"("faults":{"missRequests":[{"type":4,"count":-1}]})", "count"},
+    {"missRequestsTypeBeyondTwoBytes", R"("faults":{"missRequests":[{"type":65536,"count":1}]})",
+     "type"},
+    {"missRequestsUnknownKey", R"("faults":{"missRequests":[{"type":4,"count":1,"times":2}]})",
+     "times"},
 };
 
 void PrintTo(const BadFile& c, std::ostream* os)
@@ -144,6 +160,121 @@ TEST_P(SimDeviceFileErrors, NameTheKey)
 
 INSTANTIATE_TEST_SUITE_P(Table, SimDeviceFileErrors, ::testing::ValuesIn(kBadFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One device of a file: a storage server with `keys` after its kind, address and mac.
+std::vector<DeviceSetup> oneDevice(const std::string& keys, const SimClock& clock)
+{
+    const std::string text = R"({"devices":[{"kind":"storage","address":"10.70.1.1",)"
+                             R"("mac":"02-4B-53-00-00-01")" +
+                             (keys.empty() ? std::string() : "," + keys) + "}]}";
+    std::vector<DeviceSetup> devices;
+    QString error;
+    EXPECT_TRUE(ParseDeviceFile(QByteArray::fromStdString(text), clock, {}, devices, error))
+        << error.toStdString();
+    return devices;
+}
+
+// "clockOffsetSeconds" sets the clock against the host's, so a test need not know the time;
+// the state dump tells how far off the clock stands.
+struct ClockOffsetCase
+{
+    const char* name;
+    const char* keys;
+    std::int64_t hostRuns; // milliseconds between reading the file and looking
+    const char* date;
+    const char* time;
+    double dumpedOffset;
+};
+
+const ClockOffsetCase kClockOffsets[] = {
+    {"ninetySecondsBehind", R"("clockOffsetSeconds":-90)", 0, "05012024", "123326", -90},
+    {"stillBehindAsTheHostClockRuns", R"("clockOffsetSeconds":-90)", 61000, "05012024", "123427",
+     -90},
+    {"aheadIntoTheNextDay", R"("clockOffsetSeconds":41120)", 0, "05022024", "000016", 41120},
+    {"toTheMillisecond", R"("clockOffsetSeconds":-0.25)", 0, "05012024", "123455", -0.25},
+    // A state file carries both: the offset keeps the clock where it ran since.
+    {"offsetBeatsTheDateTime", R"("dateTime":"2020-01-01T00:00:00","clockOffsetSeconds":-90)", 0,
+     "05012024", "123326", -90},
+    {"dateTimeAloneIsTheHostsOffset", R"("dateTime":"2024-05-01T12:33:26")", 1000, "05012024",
+     "123327", -90},
+    {"neitherIsTheHostsClock", "", 0, "05012024", "123456", 0},
+};
+
+void PrintTo(const ClockOffsetCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SimDeviceFileClock : public ::testing::TestWithParam<ClockOffsetCase>
+{
+};
+
+TEST_P(SimDeviceFileClock, RunsOffTheHostClockAndIsDumped)
+{
+    const ClockOffsetCase& c = GetParam();
+    ManualClock clock(kMay1st123456);
+    const auto devices = oneDevice(c.keys, clock);
+    ASSERT_EQ(devices.size(), 1u);
+    SimSegment segment(clock);
+    const SimDevice& device = segment.add(devices[0].state, devices[0].knobs);
+    clock.advance(c.hostRuns);
+    EXPECT_EQ(device.dateText(), c.date);
+    EXPECT_EQ(device.timeText(), c.time);
+    const QJsonObject dumped = QJsonDocument::fromJson(WriteDeviceFile(segment, clock))
+                                   .object()[QStringLiteral("devices")][0]
+                                   .toObject();
+    EXPECT_EQ(dumped[QStringLiteral("clockOffsetSeconds")].toDouble(), c.dumpedOffset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SimDeviceFileClock, ::testing::ValuesIn(kClockOffsets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The lease, the clock's offset and the requests still to miss come back from a state dump as
+// they went in, and the dump shows what the device has used up meanwhile.
+TEST(SimDeviceFile, LeaseClockAndMissedRequestsReadBackFromTheDump)
+{
+    ManualClock clock(kMay1st123456);
+    const auto devices = oneDevice(R"("ipMode":"dhcp","ip":"10.70.2.99","leaseIp":"10.70.1.7",)"
+                                   R"("leaseNetmask":"255.255.255.0","clockOffsetSeconds":-90.5,)"
+                                   R"("faults":{"missRequests":[{"type":4,"count":2},)"
+                                   R"({"type":2,"count":1}],"missReplies":[{"type":4,"count":3}]})",
+                                   clock);
+    ASSERT_EQ(devices.size(), 1u);
+    const DeviceState& read = devices[0].state;
+    EXPECT_EQ(read.ip, 0x0A460263u);
+    // Unnamed parts of the lease are the device's netmask and gateway as it starts.
+    EXPECT_EQ(read.lease, (Lease{0x0A460107, 0xFFFFFF00, 0}));
+    EXPECT_EQ(read.clockOffset, -90500);
+    EXPECT_EQ(devices[0].knobs.missedRequests,
+              (std::vector<MissedRequests>{{MSG_SET_CONFIG, 2}, {MSG_GET_CONFIG, 1}}));
+
+    SimSegment segment(clock);
+    SimDevice& device = segment.add(devices[0].state, devices[0].knobs);
+    const Bytes readConfiguration = fromHex("024B53000001 436C 0100 0200 0000 0000");
+    EXPECT_FALSE(device.handle(readConfiguration.data(), int(readConfiguration.size())));
+    const QByteArray dump = WriteDeviceFile(segment, clock);
+    clock.advance(5000); // read back later, the clock still as far behind
+    std::vector<DeviceSetup> again;
+    QString error;
+    ASSERT_TRUE(ParseDeviceFile(dump, clock, {}, again, error)) << error.toStdString();
+    EXPECT_EQ(again[0].state.ip, read.ip);
+    EXPECT_EQ(again[0].state.lease, read.lease);
+    EXPECT_EQ(again[0].state.clockOffset, read.clockOffset);
+    EXPECT_EQ(again[0].knobs.missedRequests, (std::vector<MissedRequests>{{MSG_SET_CONFIG, 2}}));
+    EXPECT_EQ(again[0].knobs.missedReplies, (std::vector<MissedRequests>{{MSG_SET_CONFIG, 3}}));
+}
+
+// Without lease keys a device holds its segment address and the netmask and gateway it starts
+// with.
+TEST(SimDeviceFile, LeaseDefaultsToWhatTheDeviceStartsWith)
+{
+    ManualClock clock(kMay1st123456);
+    const auto devices = oneDevice(
+        R"("ipMode":"dhcp","ip":"10.70.2.99","netmask":"255.255.255.0","gateway":"10.70.1.254")",
+        clock);
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0].state.lease, (Lease{0x0A460101, 0xFFFFFF00, 0x0A4601FE}));
+}
 
 TEST(SimDeviceFile, SegmentWideMistakesRefused)
 {

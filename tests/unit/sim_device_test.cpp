@@ -4,6 +4,7 @@
 
 // The simulated devices' answers: request bytes in, reply bytes out, on a segment of two storage
 // servers and one gateway whose clocks read 2024-05-01 12:34:56.
+#include "protocol/value_codec.h"
 #include "sim/sim_segment.h"
 #include "sim_hex.h"
 
@@ -150,7 +151,7 @@ const Case kCases[] = {
       {"024B53000001 436C 0800 0200 0000 0000",
        {"024B53000001 5376 0900 0200 0000 0000"
         "0110 4261636B75702D31 0000000000000000 0308 3132333132303235 0406 323335393030"
-        "080101 05040A4D0063 0704FFFF0000 06040A4D00FE"}}}},
+        "080101 05040A4D000B 0704FFFFFF00 06040A4D0001"}}}},
     {"writeWithoutDateKeepsClockAndBadDateIsSkipped",
      {{"024B53000001 436C 0600 0400 0000 0000" + NAS_ONE + "0308 3133333232303235" +
            "080102 05040A4D000B 0704FFFFFF00 06040A4D0001 100100",
@@ -168,8 +169,9 @@ const Case kCases[] = {
       {"024B53000003 436C 0C00 0200 0000 0000",
        {"024B53000003 5376 0D00 0200 0000 0000" + MODEL +
         "0110 45646765 000000000000000000000000 0308 3037303432303234 0406 303830303030"
-        "080104 12026100 130100 14040A0A0A0A 1504626F6200 1603787900"
-        "05040A4D0021 0704FFFFFF00 06040A4D0001 1704C0A80901 1904FFFF0000 1804C0A809FE 1C0100"
+        "080104 12026100 130100 14040A0A0A0A 1504626F6200 1603787900" +
+        GATEWAY_NETWORK +
+        "1704C0A80901 1904FFFF0000 1804C0A809FE 1C0100"
         "1D04C0A80902 1E04C0A80910"}}}},
     {"storageTakesOnlyItsFieldsFromAGatewayShapedWrite",
      {{"024B53000002 436C 0600 0400 0000 0000" + ARCHIVE +
@@ -215,6 +217,154 @@ TEST_P(SimDeviceAnswers, RepliesAsOnTheWire)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SimDeviceAnswers, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The address a device reports: on a fixed address what was written, on DHCP (and on a
+// gateway's WAN side on PPPoE or PPTP) what it was given, which it answers from too. A write
+// to a given address is kept for when the device is on a fixed address again.
+const Lease kWritten{0x0A4D0063, 0xFFFF0000, 0x0A4DFFFE};   // 10.77.0.99/16 via 10.77.255.254
+const Lease kGiven{0x0A4D000B, 0xFFFFFF00, 0x0A4D0001};     // 10.77.0.11/24 via 10.77.0.1
+const Lease kRewritten{0x0A4E0005, 0xFFFFFF00, 0x0A4E0001}; // 10.78.0.5/24 via 10.78.0.1
+const std::string REWRITTEN = "05040A4E0005 0704FFFFFF00 06040A4E0001";
+
+struct LeaseCase
+{
+    const char* name;
+    DeviceKind kind;
+    std::uint8_t mode;
+    Lease reported;                       // in the configuration and the information reply alike
+    std::vector<std::string> writes = {}; // the entries of each set-configuration, in turn
+};
+
+const LeaseCase kLeaseCases[] = {
+    {"storageFixedReportsTheWrittenAddress", DeviceKind::Storage, MODE_FIXED, kWritten},
+    {"storageDhcpReportsItsLease", DeviceKind::Storage, MODE_DHCP, kGiven},
+    {"storageWriteToDhcpKeepsTheAddressAndReportsTheLease",
+     DeviceKind::Storage,
+     MODE_FIXED,
+     kGiven,
+     {"080101" + REWRITTEN}},
+    {"storageBackToFixedReportsTheKeptAddress",
+     DeviceKind::Storage,
+     MODE_FIXED,
+     kRewritten,
+     {"080101" + REWRITTEN, "080102"}},
+    {"gatewayStaticReportsTheWrittenAddress", DeviceKind::Gateway, MODE_FIXED, kWritten},
+    {"gatewayDhcpReportsItsLease", DeviceKind::Gateway, MODE_DHCP, kGiven},
+    {"gatewayPppoeReportsTheProvidersAddress", DeviceKind::Gateway, MODE_PPPOE, kGiven},
+    {"gatewayPptpReportsTheProvidersAddress", DeviceKind::Gateway, MODE_PPTP, kGiven},
+    {"gatewayWriteToPptpKeepsTheAddressAndReportsTheProviders",
+     DeviceKind::Gateway,
+     MODE_FIXED,
+     kGiven,
+     {"080104" + REWRITTEN}},
+    {"gatewayBackToStaticReportsTheKeptAddress",
+     DeviceKind::Gateway,
+     MODE_PPPOE,
+     kRewritten,
+     {REWRITTEN, "080102"}},
+};
+
+void PrintTo(const LeaseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SimDeviceLease : public ::testing::TestWithParam<LeaseCase>
+{
+};
+
+Lease addressIn(const Bytes& reply, std::uint8_t ip, std::uint8_t netmask, std::uint8_t gateway)
+{
+    const int length = int(reply.size());
+    return {FindIPv4(reply.data(), length, ip).value_or(0),
+            FindIPv4(reply.data(), length, netmask).value_or(0),
+            FindIPv4(reply.data(), length, gateway).value_or(0)};
+}
+
+TEST_P(SimDeviceLease, ReportedInBothRepliesWrittenOneKept)
+{
+    const LeaseCase& c = GetParam();
+    ManualClock clock(kMay1st123456);
+    DeviceState state = gateway(); // a storage server ignores the LAN side
+    state.kind = c.kind;
+    state.mac = {0x02, 0x4B, 0x53, 0x00, 0x00, 0x01};
+    state.address = kGiven.ip;
+    state.ipMode = c.mode;
+    state.ip = kWritten.ip;
+    state.netmask = kWritten.netmask;
+    state.gateway = kWritten.gateway;
+    state.lease = kGiven;
+    const Lease lan{state.lanIp, state.lanNetmask, state.lanGateway};
+    SimDevice device(clock, state);
+
+    const auto reply = [&](const std::string& hex) {
+        const Bytes request = fromHex(hex);
+        const auto answer = device.handle(request.data(), int(request.size()));
+        return answer ? answer->bytes : Bytes{};
+    };
+    for (const std::string& write : c.writes) {
+        EXPECT_EQ(hexText(reply("024B53000001 436C 0100 0400 0000 0000" + write + "100100")),
+                  hexText(fromHex("024B53000001 5376 0200 0400 0000 0000")));
+    }
+    EXPECT_EQ(device.revision(), int(c.writes.size()));
+    for (const char* read :
+         {"024B53000001 436C 0300 0200 0000 0000", "024B53000001 436C 0300 0500 0000 0000"}) {
+        SCOPED_TRACE(read);
+        const Bytes bytes = reply(read);
+        ASSERT_GT(bytes.size(), std::size_t(kHeaderSize));
+        EXPECT_EQ(addressIn(bytes, TAG_IP, TAG_NETMASK, TAG_GATEWAY), c.reported);
+        if (c.kind == DeviceKind::Gateway) {
+            EXPECT_EQ(addressIn(bytes, TAG_LAN_IP, TAG_LAN_NETMASK, TAG_LAN_GATEWAY), lan);
+        }
+    }
+    // Every case that writes, writes the same address.
+    const DeviceState& now = device.state();
+    EXPECT_EQ((Lease{now.ip, now.netmask, now.gateway}), c.writes.empty() ? kWritten : kRewritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SimDeviceLease, ::testing::ValuesIn(kLeaseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A written clock starts on the written second, whatever the host clock's fraction, and runs.
+struct ClockCase
+{
+    const char* name;
+    std::int64_t sinceWrite; // milliseconds
+    const char* date;
+    const char* time;
+};
+
+const ClockCase kClockCases[] = {
+    {"justWritten", 0, "12312025", "235900"},
+    {"stillTheWrittenSecond", 999, "12312025", "235900"},
+    {"nextSecond", 1000, "12312025", "235901"},
+    {"intoTheNextYear", 61000, "01012026", "000001"},
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SimDeviceWrittenClock : public ::testing::TestWithParam<ClockCase>
+{
+};
+
+TEST_P(SimDeviceWrittenClock, ReadsAsWrittenPlusTheTimeSince)
+{
+    const ClockCase& c = GetParam();
+    ManualClock clock(kMay1st123456 + 700); // 0.7 s into the host's second
+    SimDevice device(clock, storageOne());
+    const Bytes write = fromHex("024B53000001 436C 0100 0400 0000 0000"
+                                "0308 3132333132303235 0406 323335393030 100100");
+    ASSERT_TRUE(device.handle(write.data(), int(write.size())));
+    clock.advance(c.sinceWrite);
+    EXPECT_EQ(device.dateText(), c.date);
+    EXPECT_EQ(device.timeText(), c.time);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SimDeviceWrittenClock, ::testing::ValuesIn(kClockCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

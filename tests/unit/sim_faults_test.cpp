@@ -145,6 +145,105 @@ TEST_P(SimDeviceKnobs, ShapeTheReply)
 INSTANTIATE_TEST_SUITE_P(Knobs, SimDeviceKnobs, ::testing::ValuesIn(kKnobs),
                          [](const auto& info) { return std::string(info.param.name); });
 
+int answers(SimSegment& segment, const std::string& hex)
+{
+    const Bytes request = fromHex(hex);
+    return int(segment.handle(request.data(), int(request.size()), kRequester).size());
+}
+
+// Requests lost on their way: the device hears nothing, changes nothing and answers nothing,
+// for the first requests of a type that reach it.
+struct MissCase
+{
+    const char* name;
+    std::vector<MissedRequests> missed;
+    std::vector<std::pair<std::string, bool>> requests; // each with whether it is answered
+    int writes;                                         // applied in the end
+};
+
+const std::string RENAME_ANOTHER = "024B53000002 436C 0600 0400 0000 0000"
+                                   "0110 52656E616D6564 000000000000000000 100100";
+
+const MissCase kMissCases[] = {
+    {"firstWriteNeverHeardSecondApplied",
+     {{MSG_SET_CONFIG, 1}},
+     {{RENAME, false}, {RENAME, true}},
+     1},
+    {"otherTypesHeardMeanwhile",
+     {{MSG_SET_CONFIG, 1}},
+     {{LOGIN, true}, {READ_NAME, true}, {RENAME, false}, {READ_NAME, true}, {RENAME, true}},
+     1},
+    {"countOfTwoMissesTwo",
+     {{MSG_SET_CONFIG, 2}},
+     {{RENAME, false}, {RENAME, false}, {RENAME, true}},
+     1},
+    {"requestsForAnotherDeviceDoNotCount",
+     {{MSG_SET_CONFIG, 1}},
+     {{RENAME_ANOTHER, false}, {RENAME, false}, {RENAME, true}},
+     1},
+    {"eachTypeCountsOnItsOwn",
+     {{MSG_LOGIN, 1}, {MSG_SET_CONFIG, 1}},
+     {{RENAME, false}, {LOGIN, false}, {LOGIN, true}, {RENAME, true}},
+     1},
+};
+
+void PrintTo(const MissCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SimMissedRequests : public ::testing::TestWithParam<MissCase>
+{
+};
+
+TEST_P(SimMissedRequests, NeverHeardThenHeard)
+{
+    const MissCase& c = GetParam();
+    ManualClock clock(kMay1st123456);
+    SimSegment segment(clock);
+    DeviceKnobs knobs;
+    knobs.missedRequests = c.missed;
+    SimDevice& device = segment.add(nasOne(), knobs);
+
+    int step = 0;
+    for (const auto& [request, answered] : c.requests) {
+        SCOPED_TRACE("request " + std::to_string(++step));
+        const int revision = device.revision();
+        EXPECT_EQ(answers(segment, request), answered ? 1 : 0);
+        if (!answered) {
+            EXPECT_EQ(device.revision(), revision);
+            EXPECT_EQ(device.state().name, nasOne().name);
+        }
+    }
+    EXPECT_EQ(device.revision(), c.writes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SimMissedRequests, ::testing::ValuesIn(kMissCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A reply lost on its way: the device did the work, and only the requester never hears so.
+TEST(SimMissedReplies, TheWriteTakesButItsReplyIsLost)
+{
+    ManualClock clock(kMay1st123456);
+    SimSegment segment(clock);
+    DeviceKnobs knobs;
+    knobs.missedReplies = {{MSG_SET_CONFIG, 1}};
+    SimDevice& device = segment.add(nasOne(), knobs);
+    const auto sent = [&segment](const std::string& hex) {
+        const Bytes request = fromHex(hex);
+        int copies = 0;
+        for (const auto& reply : segment.handle(request.data(), int(request.size()), kRequester))
+            copies += reply.copies;
+        return copies;
+    };
+    EXPECT_EQ(sent(LOGIN), 1) << "other types answered";
+    EXPECT_EQ(sent(RENAME), 0);
+    EXPECT_EQ(device.revision(), 1) << "applied all the same";
+    EXPECT_NE(device.state().name, nasOne().name);
+    EXPECT_EQ(sent(RENAME), 1);
+    EXPECT_EQ(device.revision(), 2);
+}
+
 // Random faults over many replies: how many are lost, how many doubled, how long each waits.
 // The seed is fixed, so the counts are too; the bounds hold for any seed all the same.
 constexpr int kDraws = 1000;
@@ -355,12 +454,6 @@ TEST_P(SimRandomFaultKeys, ReadCheckedAndDumped)
 
 INSTANTIATE_TEST_SUITE_P(Keys, SimRandomFaultKeys, ::testing::ValuesIn(kFaultKeys),
                          [](const auto& info) { return std::string(info.param.name); });
-
-int answers(SimSegment& segment, const std::string& hex)
-{
-    const Bytes request = fromHex(hex);
-    return int(segment.handle(request.data(), int(request.size()), kRequester).size());
-}
 
 TEST(SimDeviceRestart, WriteWithRestartSilencesTheDeviceForItsRestartTime)
 {

@@ -254,6 +254,9 @@ TEST_F(ApplyLab, ThroughLossNothingIsReportedChangedThatIsNot)
                 results.count("changed"), results.count("failed"), double(run.elapsedMs) / 1000);
     EXPECT_EQ(reportedButNot, 0);
     EXPECT_EQ(failedWithReason, results.count("failed"));
+    // Seven copies of each request and four writes leave about one session in 600 undone at
+    // this loss: a run where most sessions fail is broken, not unlucky.
+    EXPECT_GE(results.count("changed"), kServers * 95 / 100);
     EXPECT_GT(counters.inDropped, 0);
     // The run ends with its worst failure's category.
     int worst = 0;

@@ -204,7 +204,8 @@ TEST(SimLab, ScriptedClientConfiguresAStorageServer)
                                       "0504 0A460263 0704 FFFF0000 0604 0A46FFFE 100100");
     EXPECT_EQ(written.hex(), compact("024B53000001 5376 0700 0400 0000 0000"));
 
-    // Without a restart the device answers at once, with what was written.
+    // Without a restart the device answers at once, with what was written; on DHCP it reports
+    // the address its DHCP server gave, here its segment address, and keeps the written one.
     const Reply reread = askOne(lab, "024B53000001 436C 0800 0200 0000 0000");
     EXPECT_EQ(reread.hex().substr(0, 32), compact("024B53000001 5376 0900 0200 0000 0000"));
     EXPECT_EQ(text(reread, TAG_NAME), "Renamed");
@@ -213,7 +214,8 @@ TEST(SimLab, ScriptedClientConfiguresAStorageServer)
         FindFixed(reread.data(), reread.length(), TAG_TIME, kTimeWidth).value_or("").substr(0, 4),
         "2359");
     EXPECT_EQ(byteOf(reread, TAG_IP_MODE), 1); // DHCP
-    EXPECT_EQ(address(reread, TAG_IP), "10.70.2.99");
+    EXPECT_EQ(address(reread, TAG_IP), addresses[0]);
+    EXPECT_EQ(address(reread, TAG_NETMASK), "255.255.0.0");
     EXPECT_EQ(address(reread, TAG_GATEWAY), "10.70.255.254");
     EXPECT_EQ(reread.from, addresses[0]); // still its segment address
 
@@ -247,6 +249,7 @@ TEST(SimLab, ScriptedClientConfiguresAStorageServer)
     EXPECT_EQ(devices[0]["name"].toString(), "Renamed");
     EXPECT_EQ(devices[0]["ipMode"].toString(), "dhcp");
     EXPECT_EQ(devices[0]["ip"].toString(), "10.70.2.99");
+    EXPECT_EQ(devices[0]["leaseIp"].toString(), QString::fromStdString(addresses[0]));
     EXPECT_TRUE(devices[0]["dateTime"].toString().startsWith("2025-12-31T23:59"));
     EXPECT_EQ(devices[1]["name"].toString(), "Archive");
 
@@ -264,6 +267,46 @@ TEST(SimLab, ScriptedClientConfiguresAStorageServer)
     EXPECT_FALSE(lines.join('\n').contains("kestrel"));
     EXPECT_EQ(lines.filter("\"event\":\"request\"").size(), 8);
     EXPECT_EQ(lines.filter("\"event\":\"reply\"").size(), 9);
+}
+
+// A server whose clock runs 90 s behind and that never hears the first write: that write goes
+// unanswered and changes nothing, the next is applied, and the state file shows the clock still
+// 90 s behind (no write named a time) and nothing left to miss.
+TEST(SimLab, MissedWriteAndClockBehindShowInTheStateFile)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    LabSegment lab({{"wiz"}, {"dev", {0}, true, 1}});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    const std::vector<std::string> addresses = lab.extraAddresses("dev");
+    QJsonObject nas = storage(addresses[0], "02-4B-53-00-00-01", "NAS-One", "fixed");
+    nas.remove("dateTime");
+    nas["clockOffsetSeconds"] = -90;
+    nas["faults"] = QJsonObject{
+        {"missRequests", QJsonArray{QJsonObject{{"type", MSG_SET_CONFIG}, {"count", 1}}}}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("devices.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{"devices", QJsonArray{nas}}}).toJson());
+    file.close();
+    const QString state = dir.filePath("state.json");
+    auto sim = startSim(lab, {"--file", file.fileName(), "--state-file", state});
+
+    const QString rename = "024B53000001 436C %1 0400 0000 0000"
+                           "0110 52656E616D6564 000000000000000000 100100";
+    EXPECT_TRUE(ask(lab, rename.arg("0200"), 1, kSilenceMs).replies.empty());
+    EXPECT_EQ(text(askOne(lab, "024B53000001 436C 0300 0200 0000 0000"), TAG_NAME), "NAS-One");
+    EXPECT_EQ(askOne(lab, rename.arg("0400")).hex(),
+              compact("024B53000001 5376 0500 0400 0000 0000"));
+    EXPECT_EQ(text(askOne(lab, "024B53000001 436C 0600 0200 0000 0000"), TAG_NAME), "Renamed");
+
+    QFile dump(state);
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QJsonObject device =
+        QJsonDocument::fromJson(dump.readAll()).object()["devices"][0].toObject();
+    EXPECT_EQ(device["name"].toString(), "Renamed");
+    EXPECT_EQ(device["clockOffsetSeconds"].toDouble(), -90);
+    EXPECT_FALSE(device.contains("faults"));
 }
 
 // A large segment: one discovery, one reply from every device, each from its own address.

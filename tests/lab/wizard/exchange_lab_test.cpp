@@ -187,6 +187,52 @@ TEST(ExchangeLab, AWriteThatIsNeverAnsweredIsReportedOnce)
     EXPECT_TRUE(wizard.quit());
 }
 
+// A switch to DHCP with restart whose reply is lost: the server took it, restarts and comes
+// back with the address its DHCP server gave, which the read-back does not hold against it.
+TEST(ExchangeLab, ADhcpSwitchWhoseReplyIsLostIsToldDoneByTheReadBack)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    LabSegment lab({{"wiz"}, {"dev", {0}, true, 1}});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    QTemporaryDir dir;
+    const QString address = QString::fromStdString(lab.extraAddresses("dev").at(0));
+    QFile devices(dir.filePath("devices.json"));
+    ASSERT_TRUE(devices.open(QIODevice::WriteOnly));
+    devices.write(QString(R"({"adminPassword":"kestrel","restartSeconds":1,"devices":[
+      {"kind":"storage","address":"%1","mac":"02-4B-53-00-00-01","name":"NAS-01",
+       "ipMode":"fixed","ip":"%1","netmask":"255.255.0.0","gateway":"10.70.255.254",
+       "leaseIp":"10.70.200.7","leaseNetmask":"255.255.255.0","leaseGateway":"10.70.200.1",
+       "faults":{"missReplies":[{"type":4,"count":1}]}}]})")
+                      .arg(address)
+                      .toUtf8());
+    devices.close();
+    const QString state = dir.filePath("state.json");
+    LabProcess sim(
+        lab, "dev", HARRIER_SIM_PATH,
+        {"--file", devices.fileName(), "--state-file", state, "--log", dir.filePath("log")});
+    ASSERT_TRUE(sim.waitForLine(kSimReady, kWaitMs)) << sim.errorOutput().toStdString();
+
+    // The write's silence is the request wait, 3 s, before it is read back.
+    WizardSession wizard(lab, {"--request-wait-ms", "3000", "--reply-wait-ms", "20000"});
+    ASSERT_TRUE(wizard.ready());
+    ASSERT_EQ(wizard.waitRows(1).size(), 1);
+    wizard.click(0);
+    wizard.login("kestrel");
+    ASSERT_EQ(wizard.waitDialog(kStorageTemplate), kStorageTemplate);
+    wizard.press(kDhcpMode);
+    wizard.answer("yes");
+    wizard.press(kOk);
+    EXPECT_TRUE(wizard.waitBox("Restart the server now?"));
+    EXPECT_TRUE(
+        wizard.waitBox("The server did not confirm the change, but its settings now show it."))
+        << wizard.boxes().join('\n').toStdString();
+    const QJsonObject shows = deviceState(state, "02-4B-53-00-00-01");
+    EXPECT_EQ(shows["ipMode"].toString(), "dhcp");
+    EXPECT_EQ(shows["leaseIp"].toString(), "10.70.200.7");
+    EXPECT_EQ(wizard.boxes().size(), 2) << wizard.boxes().join('\n').toStdString();
+    EXPECT_TRUE(wizard.quit());
+}
+
 // A hostile host floods the wizard with 100,000 datagrams while a configuration session runs:
 // the wizard neither crashes nor grows, and acts on each valid reply exactly once.
 TEST(ExchangeLab, AHostileSegmentChangesNothing)

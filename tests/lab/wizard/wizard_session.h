@@ -23,6 +23,7 @@ constexpr int kRefresh = 1000;
 constexpr int kConfigure = 1002;
 constexpr int kDetails = 1003;
 constexpr int kAdminPassword = 1004;
+constexpr int kDhcpMode = 1005;
 constexpr int kServerName = 1020;
 constexpr int kDay = 1022;
 constexpr int kLoginTemplate = 129;
