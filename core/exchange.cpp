@@ -176,7 +176,6 @@ ExchangeEvent Exchange::finish(ExchangeEvent event)
 
 ExchangeEvent Exchange::details(TimePoint now)
 {
-    m_server.pendingRequest = PENDING_DETAILS;
     m_step = Step::Details;
     RequestBuilder builder;
     builder.Clear();
@@ -185,7 +184,6 @@ ExchangeEvent Exchange::details(TimePoint now)
 
 ExchangeEvent Exchange::login(const std::string& user, const std::string& password, TimePoint now)
 {
-    m_server.pendingRequest = PENDING_CONFIGURE;
     wipe(m_user);
     wipe(m_password);
     m_user = user;

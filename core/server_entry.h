@@ -10,8 +10,6 @@
 
 struct ServerEntry
 {
-    // Kind of the user's last request to this server: 4 Configure, 5 Details.
-    std::int32_t pendingRequest = 0;
     // Running request number; may exceed 9999 until a reply brings it back into range.
     std::int32_t sequence = 1;
     std::int32_t selected = 0;
@@ -23,6 +21,3 @@ struct ServerEntry
     std::string name;
     std::string workgroup;
 };
-
-constexpr std::int32_t PENDING_CONFIGURE = 4;
-constexpr std::int32_t PENDING_DETAILS = 5;

@@ -16,7 +16,6 @@ std::size_t ServerList::KeyHash::operator()(const Key& key) const
 
 ServerEntry* ServerList::AddServer(std::uint32_t address, const std::uint8_t* reply)
 {
-    std::lock_guard<std::mutex> guard(m_serversLock);
     Key key{address, 0};
     for (int i = 0; i < 6; ++i)
         key.mac = key.mac << 8 | reply[i];

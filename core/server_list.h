@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <unordered_set>
 #include <vector>
 
@@ -48,5 +47,4 @@ private:
     std::vector<std::unique_ptr<ServerEntry>> m_servers;
     std::unordered_set<Key, KeyHash> m_keys;
     ServerEntry* m_selected = nullptr;
-    std::mutex m_serversLock; // guards the duplicate search and the append
 };

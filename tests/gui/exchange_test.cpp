@@ -227,7 +227,6 @@ TEST_F(Exchange, LoginRequestCarriesBothFixedFields)
     EXPECT_EQ(last(), fromHex("0090A9000001 436C 0200 0300 0000 0000"
                               "0A10 6B6573747265 6C 000000000000000000"
                               "0B10 41646D696E6973747261746F72 000000"));
-    EXPECT_EQ(window.FindSelectedServer()->pendingRequest, PENDING_CONFIGURE);
 }
 
 TEST_F(Exchange, CancelInTheLoginSendsNothing)

@@ -239,7 +239,6 @@ TEST_F(MainWindow, RefreshEmptiesDisablesAndListsAgainWithFreshEntries)
     transport.deliver(0x0A460101, discoveryReply(1, "NAS-01", "OFFICE"));
     ASSERT_EQ(window.servers().size(), 1);
     EXPECT_EQ(window.servers().at(0)->sequence, 1);
-    EXPECT_EQ(window.servers().at(0)->pendingRequest, 0);
 }
 
 TEST_F(MainWindow, TabVisitsExitHelpRefreshDetailsConfigureFilterList)
@@ -509,7 +508,6 @@ TEST_F(MainWindow, DetailsSendsOneRequestAndTheReplyOpensTheView)
     QTest::mouseClick(window.GetDlgItem(IDC_DETAILS), Qt::LeftButton);
     ASSERT_EQ(transport.sent.size(), 2u);
     EXPECT_EQ(transport.sent[1], fromHex("0090A9000002 436C 0200 0500 0000 0000"));
-    EXPECT_EQ(window.FindSelectedServer()->pendingRequest, PENDING_DETAILS);
 
     Bytes details =
         datagram(MSG_GET_INFO, {text(TAG_NAME, "NAS-02"), text(TAG_WORKGROUP, "LAB"),

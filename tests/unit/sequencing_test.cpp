@@ -270,7 +270,6 @@ TEST(ServerList, NewEntryValues)
     ServerList list;
     const ServerEntry* e = list.AddServer(0xC0A80114, replyBytes);
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->pendingRequest, 0);
     EXPECT_EQ(e->sequence, 1);
     EXPECT_EQ(e->selected, 0);
     EXPECT_EQ(e->address, 0xC0A80114u);
