@@ -8,6 +8,7 @@
 #include "cli/apply_run.h"
 #include "cli/cli_request.h"
 #include "cli/cli_session.h"
+#include "cli/exit_status.h"
 #include "cli/secret_file.h"
 #include "cli/settings_edit.h"
 #include "platform/language.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
-
 const char* const kPasswordVariable = "HARRIER_PASSWORD";
 const char* const kRequestWaitVariable = "HARRIER_CLI_TEST_REQUEST_WAIT_MS";
 const char* const kWriteWaitVariable = "HARRIER_CLI_TEST_WRITE_WAIT_MS";
@@ -36,7 +35,7 @@ int usageError(const QString& message)
 {
     std::fprintf(stderr, "harrier-cli: %s\nTry 'harrier-cli --help'.\n",
                  message.toUtf8().constData());
-    return kUsageError;
+    return cli::kUsage;
 }
 
 // A wait from the environment for the tests, in milliseconds; `fallback` when unset or unusable.
@@ -113,7 +112,7 @@ int prepareApply(const CliRequest& request, const WireCodePage& page,
             return usageError(
                 QStringLiteral("--password-file: the document already reads standard input"));
         if (!readSecret(QStringLiteral("--password-file"), request.passwordFile, common))
-            return kUsageError;
+            return cli::kUsage;
     } else {
         common = qgetenv(kPasswordVariable).toStdString();
     }
@@ -125,7 +124,7 @@ int prepareApply(const CliRequest& request, const WireCodePage& page,
         if (!entry.settings.passwordFile.isEmpty() &&
             !readSecret(where + QStringLiteral(": password_file"), entry.settings.passwordFile,
                         entrySecrets.adminPassword))
-            return kUsageError;
+            return cli::kUsage;
         const struct
         {
             const char* key;
@@ -140,7 +139,7 @@ int prepareApply(const CliRequest& request, const WireCodePage& page,
             std::string secret;
             if (!readSecret(where + QStringLiteral(": ") + QLatin1String(named.key), named.path,
                             secret))
-                return kUsageError;
+                return cli::kUsage;
             named.secret = secret;
         }
         secrets.push_back(std::move(entrySecrets));
@@ -170,11 +169,11 @@ int main(int argc, char* argv[])
     const CliRequest& request = parse.request;
     if (request.help) {
         std::fputs(CliUsage().toUtf8().constData(), stdout);
-        return 0;
+        return cli::kDone;
     }
     if (request.version) {
         std::printf("harrier-cli %s\n", HARRIER_VERSION);
-        return 0;
+        return cli::kDone;
     }
     if (!parse.error.isEmpty())
         return usageError(parse.error);
@@ -220,7 +219,7 @@ int main(int argc, char* argv[])
     if (!request.passwordFile.isEmpty()) {
         if (!readSecret(QStringLiteral("--password-file"), request.passwordFile,
                         secrets.adminPassword))
-            return kUsageError;
+            return cli::kUsage;
     } else {
         secrets.adminPassword = qgetenv(kPasswordVariable).toStdString();
     }
@@ -236,7 +235,7 @@ int main(int argc, char* argv[])
             continue;
         std::string secret;
         if (!readSecret(QLatin1String(file.option), file.path, secret))
-            return kUsageError;
+            return cli::kUsage;
         file.secret = secret;
     }
 
