@@ -6,6 +6,7 @@
 #include "cli/apply_compare.h"
 
 #include "cli/cli_output.h"
+#include "cli/settings_table.h"
 #include "platform/wire_code_page.h"
 
 #include <QJsonValue>
@@ -13,11 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-const char* kindName(ServerKind kind)
-{
-    return kind == ServerKind::Storage ? "storage" : "gateway";
-}
 
 QString valueText(const QJsonValue& value)
 {
@@ -33,7 +29,7 @@ void compareShown(const QJsonObject& before, const QJsonObject& after, ServerPla
 {
     for (auto it = after.begin(); it != after.end(); ++it) {
         const QString& key = it.key();
-        if (key == QLatin1String("date") || key == QLatin1String("time"))
+        if (key == KeyOf(SettingId::Date) || key == KeyOf(SettingId::Time))
             continue;
         if (before.value(key) != it.value())
             plan.changes.push_back({key, valueText(before.value(key)), valueText(it.value())});
@@ -66,32 +62,14 @@ SystemSettings& systemOf(AnySettings& settings)
     return std::visit([](auto& model) -> SystemSettings& { return model.system; }, settings);
 }
 
-// The set command names a refused field by its option; the document by its key.
-QString DocumentWording(const QString& refusal, ServerKind kind)
+// The set command names a refused setting by its option, the document by its key; the clock
+// that a document can refuse is the one sync_clock sets.
+QString documentWording(const SettingsEdit& edit)
 {
-    static const std::pair<const char*, const char*> kKeys[] = {
-        {"--name", "name"},
-        {"--date", "sync_clock"},
-        {"--time", "sync_clock"},
-        {"--pppoe-user", "pppoe_user"},
-        {"--pptp-user", "pptp_user"},
-        {"--pppoe-password-file", "pppoe_password_file"},
-        {"--pptp-password-file", "pptp_password_file"},
-        {"--pptp-server", "pptp_server"},
-        {"--lan-ip", "lan_address"},
-        {"--dhcp-start", "dhcp_start"}};
-    const qsizetype colon = refusal.indexOf(QLatin1String(": "));
-    if (colon < 0)
-        return refusal;
-    const QString option = refusal.left(colon);
-    QString key;
-    if (option == QLatin1String("--ip"))
-        key =
-            kind == ServerKind::Storage ? QStringLiteral("address") : QStringLiteral("wan_address");
-    for (const auto& [flag, name] : kKeys)
-        if (option == QLatin1String(flag))
-            key = QLatin1String(name);
-    return key.isEmpty() ? refusal : key + refusal.mid(colon);
+    if (!edit.refused)
+        return edit.reason;
+    const bool clock = *edit.refused == SettingId::Date || *edit.refused == SettingId::Time;
+    return KeyOf(clock ? SettingId::SyncClock : *edit.refused) + QStringLiteral(": ") + edit.reason;
 }
 
 } // namespace
@@ -111,8 +89,9 @@ ServerPlan PlanServer(const AnySettings& read, const ApplyEntry& entry, const Cl
     const ServerKind kind = kindOf(read);
     if (entry.kind && *entry.kind != kind) {
         plan.refusal =
-            QStringLiteral("kind: the document says %1; this is a %2")
-                .arg(QLatin1String(kindName(*entry.kind)),
+            QStringLiteral("%1: the document says %2; this is a %3")
+                .arg(KeyOf(SettingId::Kind),
+                     ChoiceJson(SettingId::Kind, int(*entry.kind)).toString(),
                      QLatin1String(kind == ServerKind::Storage ? "storage server" : "gateway"));
         return plan;
     }
@@ -122,7 +101,7 @@ ServerPlan PlanServer(const AnySettings& read, const ApplyEntry& entry, const Cl
     request.syncClock = false;
     const SettingsEdit edit = EditSettings(read, request, secrets, codePage, now);
     if (!edit.refusal.isEmpty()) {
-        plan.refusal = DocumentWording(edit.refusal, kind);
+        plan.refusal = documentWording(edit);
         return plan;
     }
     plan.edited = edit.settings;

@@ -6,6 +6,8 @@
 #include "cli/apply_document.h"
 
 #include "cli/server_match.h"
+#include "cli/setting_value.h"
+#include "cli/settings_table.h"
 #include "core/settings.h"
 #include "platform/wire_code_page.h"
 #include "protocol/message.h"
@@ -15,158 +17,10 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <functional>
-#include <map>
 #include <set>
 #include <sstream>
 
 namespace {
-
-enum class Scope { Any, Storage, Gateway };
-
-// An entry's values before they become the set command's options: the addresses mean
-// something only in the mode the entry asks for.
-struct Raw
-{
-    CliRequest request;
-    std::optional<bool> dhcp;
-    std::optional<std::uint32_t> address;
-    std::optional<std::uint32_t> netmask;
-    std::optional<std::uint32_t> gateway;
-};
-
-using Apply = std::function<QString(Raw&, const QString&)>;
-
-struct Key
-{
-    const char* name;
-    Scope scope;
-    Apply apply; // returns the rule the value breaks, or empty
-};
-
-QString dotted(std::optional<std::uint32_t>& target, const QString& value)
-{
-    target = ParseDottedAddress(value);
-    return target ? QString() : QStringLiteral("takes a dotted address such as 192.168.1.10");
-}
-
-QString truth(std::optional<bool>& target, const QString& value)
-{
-    if (value == QLatin1String("true"))
-        target = true;
-    else if (value == QLatin1String("false"))
-        target = false;
-    else
-        return QStringLiteral("takes true or false");
-    return {};
-}
-
-QString file(QString& target, const QString& value)
-{
-    if (value.isEmpty())
-        return QStringLiteral("takes a file name");
-    target = value;
-    return {};
-}
-
-const std::vector<Key>& keyTable()
-{
-    static const std::vector<Key> table = {
-        {"name", Scope::Any,
-         [](Raw& r, const QString& v) {
-             r.request.name = v;
-             return QString();
-         }},
-        // A backup's clock is the moment it was taken: never written back.
-        {"date", Scope::Any, [](Raw&, const QString&) { return QString(); }},
-        {"time", Scope::Any, [](Raw&, const QString&) { return QString(); }},
-        {"sync_clock", Scope::Any,
-         [](Raw& r, const QString& v) {
-             std::optional<bool> sync;
-             const QString rule = truth(sync, v);
-             r.request.syncClock = sync.value_or(false);
-             return rule;
-         }},
-        {"restart", Scope::Any,
-         [](Raw& r, const QString& v) {
-             if (v == QLatin1String("yes") || v == QLatin1String("true"))
-                 r.request.restart = RestartChoice::Yes;
-             else if (v == QLatin1String("no") || v == QLatin1String("false"))
-                 r.request.restart = RestartChoice::No;
-             else
-                 return QStringLiteral("takes yes or no");
-             return QString();
-         }},
-        {"password_file", Scope::Any,
-         [](Raw& r, const QString& v) { return file(r.request.passwordFile, v); }},
-        {"dhcp", Scope::Storage, [](Raw& r, const QString& v) { return truth(r.dhcp, v); }},
-        {"address", Scope::Storage, [](Raw& r, const QString& v) { return dotted(r.address, v); }},
-        {"netmask", Scope::Storage, [](Raw& r, const QString& v) { return dotted(r.netmask, v); }},
-        {"gateway", Scope::Storage, [](Raw& r, const QString& v) { return dotted(r.gateway, v); }},
-        {"wan", Scope::Gateway,
-         [](Raw& r, const QString& v) {
-             static const std::map<QString, std::uint8_t> modes = {
-                 {QStringLiteral("dhcp"), MODE_DHCP},
-                 {QStringLiteral("fixed"), MODE_FIXED},
-                 {QStringLiteral("pppoe"), MODE_PPPOE},
-                 {QStringLiteral("pptp"), MODE_PPTP}};
-             const auto mode = modes.find(v);
-             if (mode == modes.end())
-                 return QStringLiteral("takes dhcp, fixed, pppoe or pptp");
-             r.request.wan = mode->second;
-             return QString();
-         }},
-        {"wan_address", Scope::Gateway,
-         [](Raw& r, const QString& v) { return dotted(r.address, v); }},
-        {"wan_netmask", Scope::Gateway,
-         [](Raw& r, const QString& v) { return dotted(r.netmask, v); }},
-        {"wan_gateway", Scope::Gateway,
-         [](Raw& r, const QString& v) { return dotted(r.gateway, v); }},
-        {"pppoe_user", Scope::Gateway,
-         [](Raw& r, const QString& v) {
-             r.request.pppoeUser = v;
-             return QString();
-         }},
-        {"pppoe_password_file", Scope::Gateway,
-         [](Raw& r, const QString& v) { return file(r.request.pppoePasswordFile, v); }},
-        {"pptp_server", Scope::Gateway,
-         [](Raw& r, const QString& v) { return dotted(r.request.pptpServer, v); }},
-        {"pptp_user", Scope::Gateway,
-         [](Raw& r, const QString& v) {
-             r.request.pptpUser = v;
-             return QString();
-         }},
-        {"pptp_password_file", Scope::Gateway,
-         [](Raw& r, const QString& v) { return file(r.request.pptpPasswordFile, v); }},
-        {"lan_address", Scope::Gateway,
-         [](Raw& r, const QString& v) { return dotted(r.request.lanIp, v); }},
-        {"lan_netmask", Scope::Gateway,
-         [](Raw& r, const QString& v) { return dotted(r.request.lanNetmask, v); }},
-        {"lan_gateway", Scope::Gateway,
-         [](Raw& r, const QString& v) { return dotted(r.request.lanGateway, v); }},
-        {"dhcp_server", Scope::Gateway,
-         [](Raw& r, const QString& v) {
-             std::optional<bool> on;
-             const QString rule = truth(on, v);
-             if (on)
-                 r.request.dhcpServer = *on ? DHCPD_ON : DHCPD_OFF;
-             return rule;
-         }},
-        {"dhcp_start", Scope::Gateway,
-         [](Raw& r, const QString& v) { return dotted(r.request.dhcpStart, v); }},
-        {"dhcp_end", Scope::Gateway,
-         [](Raw& r, const QString& v) { return dotted(r.request.dhcpEnd, v); }},
-    };
-    return table;
-}
-
-const Key* findKey(const QString& name)
-{
-    for (const Key& key : keyTable())
-        if (name == QLatin1String(key.name))
-            return &key;
-    return nullptr;
-}
 
 bool isPasswordKey(const QString& name)
 {
@@ -202,7 +56,7 @@ public:
                 return {{}, m_error};
             if (!macs.insert(entry.mac).second)
                 return {{},
-                        where(entry.line, QStringLiteral("mac")) +
+                        where(entry.line, KeyOf(SettingId::Mac)) +
                             QStringLiteral("this server is named by an earlier entry too")};
             document.entries.push_back(std::move(entry));
         }
@@ -233,33 +87,33 @@ private:
             return fail(m_entryLine, {}, QStringLiteral("an entry is a mapping of keys to values"));
 
         // The mac first, so that every later message names the server.
-        const YAML::Node mac = node["mac"];
+        const QString macKey = KeyOf(SettingId::Mac);
+        const YAML::Node mac = node[macKey.toStdString()];
         if (!mac)
-            return fail(m_entryLine, QStringLiteral("mac"), QStringLiteral("is required"));
+            return fail(m_entryLine, macKey, QStringLiteral("is required"));
         const auto macText = scalar(mac);
         const auto parsed = macText ? ParseMacText(*macText) : std::nullopt;
         if (!parsed)
-            return fail(lineOf(mac), QStringLiteral("mac"),
+            return fail(lineOf(mac), macKey,
                         QStringLiteral("takes six hex pairs such as 02-4B-53-00-00-01"));
         entry.mac = *parsed;
         m_mac = FormatMacDashes(entry.mac);
 
-        Raw raw;
-        raw.request.command = CliCommand::Set;
-        raw.request.restart = RestartChoice::No;
+        CliRequest& request = entry.settings;
+        request.command = CliCommand::Set;
+        request.restart = RestartChoice::No;
         std::optional<Scope> scope;
         QString scopeKey;
-        if (const YAML::Node kind = node["kind"]) {
+        const Setting& kindRow = SettingOf(SettingId::Kind);
+        if (const YAML::Node kind = node[kindRow.key]) {
             const auto text = scalar(kind);
-            if (text == QLatin1String("storage"))
-                entry.kind = ServerKind::Storage;
-            else if (text == QLatin1String("gateway"))
-                entry.kind = ServerKind::Gateway;
-            else
-                return fail(lineOf(kind), QStringLiteral("kind"),
-                            QStringLiteral("takes storage or gateway"));
+            const auto code = text ? ChoiceCode(kindRow, *text, Source::Document) : std::nullopt;
+            if (!code)
+                return fail(lineOf(kind), QLatin1String(kindRow.key),
+                            QStringLiteral("takes ") + ChoiceWords(kindRow, Source::Document));
+            entry.kind = ServerKind(*code);
             scope = entry.kind == ServerKind::Storage ? Scope::Storage : Scope::Gateway;
-            scopeKey = QStringLiteral("kind");
+            scopeKey = QLatin1String(kindRow.key);
         }
 
         for (auto it = node.begin(); it != node.end(); ++it) {
@@ -267,20 +121,20 @@ private:
             const auto name = scalar(it->first);
             if (!name)
                 return fail(line, {}, QStringLiteral("a key is a plain word"));
-            if (*name == QLatin1String("mac") || *name == QLatin1String("kind"))
+            if (*name == macKey || *name == QLatin1String(kindRow.key))
                 continue;
             if (isPasswordKey(*name))
                 return fail(line, *name,
                             QStringLiteral("passwords never go in the document; name a file "
                                            "with %1_file")
                                 .arg(*name));
-            const Key* key = findKey(*name);
+            const Setting* key = SettingByKey(*name);
             if (!key)
                 return fail(line, *name, QStringLiteral("unknown key"));
             const auto value = scalar(it->second);
             if (!value)
                 return fail(line, *name, QStringLiteral("takes a single value"));
-            if (key->scope != Scope::Any) {
+            if (key->scope == Scope::Storage || key->scope == Scope::Gateway) {
                 if (scope && *scope != key->scope)
                     return fail(line, *name,
                                 key->scope == Scope::Gateway
@@ -293,52 +147,53 @@ private:
                 scope = key->scope;
                 scopeKey = *name;
             }
-            if (const QString rule = key->apply(raw, *value); !rule.isEmpty())
+            entry.keys << *name;
+            // A backup's clock is the moment it was taken: never written back.
+            if (key->document == InDocument::Ignored)
+                continue;
+            if (const QString rule = ReadSetting(*key, request, *value, Source::Document);
+                !rule.isEmpty())
                 return fail(line, *name, rule);
-            if (*name == QLatin1String("name") && m_codePage.ByteLength(*value) > kServerNameBytes)
+            if (key->id == SettingId::Name && m_codePage.ByteLength(*value) > kServerNameBytes)
                 return fail(line, *name,
                             QStringLiteral("at most %1 bytes in the code page %2")
                                 .arg(kServerNameBytes)
                                 .arg(m_codePage.windowsNumber()));
-            entry.keys << *name;
         }
         if (!entry.kind && scope)
             entry.kind = *scope == Scope::Storage ? ServerKind::Storage : ServerKind::Gateway;
-        if (!finishAddresses(raw, entry))
+        if (!finishAddresses(entry))
             return false;
 
-        for (QString* path : {&raw.request.passwordFile, &raw.request.pppoePasswordFile,
-                              &raw.request.pptpPasswordFile})
-            if (!path->isEmpty())
-                *path = QDir(m_folder).absoluteFilePath(*path);
-        entry.restartGiven = entry.keys.contains(QStringLiteral("restart"));
-        entry.settings = std::move(raw.request);
+        for (const Setting& setting : Settings()) {
+            if (setting.type != ValueType::PasswordFile)
+                continue;
+            QString& path = request.*std::get<QString CliRequest::*>(setting.field);
+            if (!path.isEmpty())
+                path = QDir(m_folder).absoluteFilePath(path);
+        }
+        entry.restartGiven = entry.keys.contains(KeyOf(SettingId::Restart));
         return true;
     }
 
     // The addresses are written only in the mode that uses them: a backup of a server on DHCP
     // carries the address it was given, which must not turn it into a fixed one.
-    bool finishAddresses(Raw& raw, const ApplyEntry& entry)
+    bool finishAddresses(ApplyEntry& entry)
     {
-        CliRequest& request = raw.request;
-        if (entry.kind == ServerKind::Gateway) {
-            if (!request.wan || *request.wan == MODE_FIXED) {
-                request.ip = raw.address;
-                request.netmask = raw.netmask;
-                request.gateway = raw.gateway;
-            }
-            return true;
+        CliRequest& request = entry.settings;
+        const bool dhcpGiven = entry.keys.contains(KeyOf(SettingId::Dhcp));
+        const bool modeWithoutAddresses = entry.kind == ServerKind::Gateway
+                                              ? request.wan && *request.wan != MODE_FIXED
+                                              : request.dhcp;
+        if (modeWithoutAddresses) {
+            request.ip.reset();
+            request.netmask.reset();
+            request.gateway.reset();
+        } else if (dhcpGiven && !request.ip) {
+            return fail(entry.line, KeyOf(SettingId::Dhcp),
+                        QStringLiteral("false needs the fixed address under %1")
+                            .arg(KeyOf(SettingId::Address)));
         }
-        if (raw.dhcp == true) {
-            request.dhcp = true;
-            return true;
-        }
-        if (raw.dhcp == false && !raw.address)
-            return fail(entry.line, QStringLiteral("dhcp"),
-                        QStringLiteral("false needs the fixed address under address"));
-        request.ip = raw.address;
-        request.netmask = raw.netmask;
-        request.gateway = raw.gateway;
         return true;
     }
 

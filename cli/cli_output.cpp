@@ -5,6 +5,7 @@
 // Formatting the results for people and for scripts.
 #include "cli/cli_output.h"
 
+#include "cli/settings_table.h"
 #include "core/details_rows.h"
 #include "platform/wire_code_page.h"
 #include "protocol/message.h"
@@ -16,28 +17,6 @@
 #include <QJsonDocument>
 
 namespace {
-
-QString dotted(std::uint32_t address)
-{
-    return QString::fromStdString(FormatIPv4(address));
-}
-
-// The connection type's name in JSON; a type outside the four keeps its number.
-QJsonValue connectionType(std::uint8_t mode)
-{
-    switch (mode) {
-    case MODE_DHCP:
-        return QStringLiteral("dhcp");
-    case MODE_FIXED:
-        return QStringLiteral("fixed");
-    case MODE_PPPOE:
-        return QStringLiteral("pppoe");
-    case MODE_PPTP:
-        return QStringLiteral("pptp");
-    default:
-        return int(mode);
-    }
-}
 
 QString connectionTypeText(std::uint8_t mode)
 {
@@ -60,16 +39,6 @@ QString enabledText(bool enabled)
     return EnglishText(enabled ? IDS_ENABLED : IDS_DISABLED);
 }
 
-QString dateText(const SystemSettings& system)
-{
-    return QString::fromLatin1(system.month + '/' + system.day + '/' + system.year);
-}
-
-QString timeText(const SystemSettings& system)
-{
-    return QString::fromLatin1(system.hour + ':' + system.minute + ':' + system.second);
-}
-
 // Reads the optional fields of a details reply into JSON values, null when absent.
 class DetailsReader
 {
@@ -87,7 +56,7 @@ public:
     QJsonValue address(std::uint8_t tag) const
     {
         const auto found = FindIPv4(m_reply, m_length, tag);
-        return found ? QJsonValue(dotted(*found)) : QJsonValue();
+        return found ? QJsonValue(DottedText(*found)) : QJsonValue();
     }
     QJsonValue mac(std::uint8_t tag) const
     {
@@ -97,7 +66,8 @@ public:
     QJsonValue connection(std::uint8_t tag) const
     {
         const auto found = FindByte(m_reply, m_length, tag);
-        return found ? connectionType(*found) : QJsonValue();
+        // A type outside the choices keeps its number.
+        return found ? ChoiceJson(SettingId::Wan, *found) : QJsonValue();
     }
     QJsonValue dhcp() const
     {
@@ -137,7 +107,37 @@ QString labelled(std::initializer_list<Line> lines)
     return text;
 }
 
+template <typename Model>
+QJsonObject settingsJson(const Model& settings, const WireCodePage& codePage)
+{
+    QJsonObject object;
+    for (const Setting& setting : Settings()) {
+        if constexpr (std::is_same_v<Model, StorageSettings>) {
+            if (setting.storage)
+                object.insert(QLatin1String(setting.key), setting.storage(settings, codePage));
+        } else if (setting.gateway) {
+            object.insert(QLatin1String(setting.key), setting.gateway(settings, codePage));
+        }
+    }
+    return object;
+}
+
 } // namespace
+
+QString DottedText(std::uint32_t address)
+{
+    return QString::fromStdString(FormatIPv4(address));
+}
+
+QString DateText(const SystemSettings& system)
+{
+    return QString::fromLatin1(system.month + '/' + system.day + '/' + system.year);
+}
+
+QString TimeText(const SystemSettings& system)
+{
+    return QString::fromLatin1(system.hour + ':' + system.minute + ':' + system.second);
+}
 
 QString FormatMacColons(const std::uint8_t* mac)
 {
@@ -150,7 +150,7 @@ QString DiscoverTable(const std::vector<FoundServer>& servers)
                                       QStringLiteral("WORKGROUP"), QStringLiteral("MAC"),
                                       QStringLiteral("INTERFACE")}};
     for (const FoundServer& server : servers)
-        rows.push_back({server.name, dotted(server.address), server.workgroup,
+        rows.push_back({server.name, DottedText(server.address), server.workgroup,
                         FormatMacColons(server.mac.data()), server.interfaceName});
     std::vector<qsizetype> widths(rows.front().size(), 0);
     for (const QStringList& row : rows) {
@@ -174,7 +174,7 @@ QString DiscoverTable(const std::vector<FoundServer>& servers)
 QJsonObject DiscoverJson(const FoundServer& server)
 {
     QJsonObject object{{QStringLiteral("name"), server.name},
-                       {QStringLiteral("address"), dotted(server.address)},
+                       {QStringLiteral("address"), DottedText(server.address)},
                        {QStringLiteral("workgroup"), server.workgroup},
                        {QStringLiteral("mac"), FormatMacColons(server.mac.data())},
                        {QStringLiteral("interface"), server.interfaceName}};
@@ -237,66 +237,43 @@ QJsonObject DetailsJson(const std::uint8_t* reply, int length, const WireCodePag
 QString SettingsText(const StorageSettings& settings, const WireCodePage& codePage)
 {
     return labelled({{EnglishText(IDS_SERVER_NAME), codePage.Decode(settings.system.name)},
-                     {QStringLiteral("Date"), dateText(settings.system)},
-                     {QStringLiteral("Time"), timeText(settings.system)},
+                     {QStringLiteral("Date"), DateText(settings.system)},
+                     {QStringLiteral("Time"), TimeText(settings.system)},
                      {EnglishText(IDS_DHCP), enabledText(settings.ipMode == MODE_DHCP)},
-                     {EnglishText(IDS_IP_ADDRESS), dotted(settings.ipAddress)},
-                     {EnglishText(IDS_SUBNET_MASK), dotted(settings.subnetMask)},
-                     {EnglishText(IDS_GATEWAY), dotted(settings.gateway)}});
+                     {EnglishText(IDS_IP_ADDRESS), DottedText(settings.ipAddress)},
+                     {EnglishText(IDS_SUBNET_MASK), DottedText(settings.subnetMask)},
+                     {EnglishText(IDS_GATEWAY), DottedText(settings.gateway)}});
 }
 
 QString SettingsText(const GatewaySettings& settings, const WireCodePage& codePage)
 {
     return labelled(
         {{EnglishText(IDS_SERVER_NAME), codePage.Decode(settings.system.name)},
-         {QStringLiteral("Date"), dateText(settings.system)},
-         {QStringLiteral("Time"), timeText(settings.system)},
+         {QStringLiteral("Date"), DateText(settings.system)},
+         {QStringLiteral("Time"), TimeText(settings.system)},
          {QStringLiteral("WAN Connection Type"), connectionTypeText(settings.wanMode)},
-         {QStringLiteral("WAN IP Address"), dotted(settings.wanAddress)},
-         {QStringLiteral("WAN Subnet Mask"), dotted(settings.wanNetmask)},
-         {QStringLiteral("WAN Gateway"), dotted(settings.wanGateway)},
+         {QStringLiteral("WAN IP Address"), DottedText(settings.wanAddress)},
+         {QStringLiteral("WAN Subnet Mask"), DottedText(settings.wanNetmask)},
+         {QStringLiteral("WAN Gateway"), DottedText(settings.wanGateway)},
          {QStringLiteral("PPPoE User"), codePage.Decode(settings.pppoeUser)},
-         {QStringLiteral("PPTP Server"), dotted(settings.pptpServer)},
+         {QStringLiteral("PPTP Server"), DottedText(settings.pptpServer)},
          {QStringLiteral("PPTP User"), codePage.Decode(settings.pptpUser)},
-         {QStringLiteral("LAN IP Address"), dotted(settings.lanAddress)},
-         {QStringLiteral("LAN Subnet Mask"), dotted(settings.lanNetmask)},
-         {QStringLiteral("LAN Gateway"), dotted(settings.lanGateway)},
+         {QStringLiteral("LAN IP Address"), DottedText(settings.lanAddress)},
+         {QStringLiteral("LAN Subnet Mask"), DottedText(settings.lanNetmask)},
+         {QStringLiteral("LAN Gateway"), DottedText(settings.lanGateway)},
          {QStringLiteral("DHCP Server"), enabledText(settings.dhcpServerEnabled != DHCPD_OFF)},
-         {QStringLiteral("DHCP Start"), dotted(settings.dhcpStart)},
-         {QStringLiteral("DHCP End"), dotted(settings.dhcpEnd)}});
+         {QStringLiteral("DHCP Start"), DottedText(settings.dhcpStart)},
+         {QStringLiteral("DHCP End"), DottedText(settings.dhcpEnd)}});
 }
 
 QJsonObject SettingsJson(const StorageSettings& settings, const WireCodePage& codePage)
 {
-    return {{QStringLiteral("kind"), QStringLiteral("storage")},
-            {QStringLiteral("name"), codePage.Decode(settings.system.name)},
-            {QStringLiteral("date"), dateText(settings.system)},
-            {QStringLiteral("time"), timeText(settings.system)},
-            {QStringLiteral("dhcp"), settings.ipMode == MODE_DHCP},
-            {QStringLiteral("address"), dotted(settings.ipAddress)},
-            {QStringLiteral("netmask"), dotted(settings.subnetMask)},
-            {QStringLiteral("gateway"), dotted(settings.gateway)}};
+    return settingsJson(settings, codePage);
 }
 
 QJsonObject SettingsJson(const GatewaySettings& settings, const WireCodePage& codePage)
 {
-    return {{QStringLiteral("kind"), QStringLiteral("gateway")},
-            {QStringLiteral("name"), codePage.Decode(settings.system.name)},
-            {QStringLiteral("date"), dateText(settings.system)},
-            {QStringLiteral("time"), timeText(settings.system)},
-            {QStringLiteral("wan"), connectionType(settings.wanMode)},
-            {QStringLiteral("wan_address"), dotted(settings.wanAddress)},
-            {QStringLiteral("wan_netmask"), dotted(settings.wanNetmask)},
-            {QStringLiteral("wan_gateway"), dotted(settings.wanGateway)},
-            {QStringLiteral("pppoe_user"), codePage.Decode(settings.pppoeUser)},
-            {QStringLiteral("pptp_server"), dotted(settings.pptpServer)},
-            {QStringLiteral("pptp_user"), codePage.Decode(settings.pptpUser)},
-            {QStringLiteral("lan_address"), dotted(settings.lanAddress)},
-            {QStringLiteral("lan_netmask"), dotted(settings.lanNetmask)},
-            {QStringLiteral("lan_gateway"), dotted(settings.lanGateway)},
-            {QStringLiteral("dhcp_server"), settings.dhcpServerEnabled != DHCPD_OFF},
-            {QStringLiteral("dhcp_start"), dotted(settings.dhcpStart)},
-            {QStringLiteral("dhcp_end"), dotted(settings.dhcpEnd)}};
+    return settingsJson(settings, codePage);
 }
 
 QString JsonLine(const QJsonObject& object)

@@ -19,6 +19,12 @@ class WireCodePage;
 // A string table entry in English; empty for a number the table lacks.
 QString EnglishText(int number);
 
+// "10.70.1.10".
+QString DottedText(std::uint32_t address);
+// The server's clock as it shows it: MM/DD/YYYY and HH:MM:SS.
+QString DateText(const SystemSettings& system);
+QString TimeText(const SystemSettings& system);
+
 // "00:11:22:33:44:55", upper case.
 QString FormatMacColons(const std::uint8_t* mac);
 
@@ -30,7 +36,7 @@ QJsonObject DiscoverJson(const FoundServer& server);
 QString DetailsText(const std::uint8_t* reply, int length, const WireCodePage& codePage);
 QJsonObject DetailsJson(const std::uint8_t* reply, int length, const WireCodePage& codePage);
 
-// Settings as read; passwords never appear.
+// Settings as read; passwords never appear. JSON has the keys of the table of settings.
 QString SettingsText(const StorageSettings& settings, const WireCodePage& codePage);
 QString SettingsText(const GatewaySettings& settings, const WireCodePage& codePage);
 QJsonObject SettingsJson(const StorageSettings& settings, const WireCodePage& codePage);

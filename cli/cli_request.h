@@ -63,12 +63,12 @@ struct CliRequest
 
     RestartChoice restart = RestartChoice::Ask;
 
-    // Every option given, as "--name", in command-line order.
+    // Every option given, as "--name" and in the spelling given, in command-line order.
     QStringList given;
 };
 
-// Whether the options touch a setting whose change needs the restart question; date, time
-// and the DHCP server are written without it.
+// Whether the options touch a setting whose change needs the restart question, as the table of
+// settings marks them.
 bool MayNeedRestart(const CliRequest& request);
 
 struct CliParse
@@ -86,6 +86,3 @@ std::optional<std::uint32_t> ParseDottedAddress(const QString& text);
 
 // The first option given that only gateways have, or empty.
 QString FirstGatewayOnlyOption(const CliRequest& request);
-
-// The text of --help.
-QString CliUsage();

@@ -6,6 +6,7 @@
 // that follow the exchange engine's wake-ups.
 #pragma once
 
+#include "cli/exit_status.h"
 #include "core/exchange_types.h"
 
 #include <QString>
@@ -17,14 +18,6 @@
 #include <optional>
 
 namespace cli {
-
-// Exit codes, as the manual page lists them.
-constexpr int kDone = 0;
-constexpr int kRefused = 1;
-constexpr int kUsage = 2;
-constexpr int kNotFound = 3;
-constexpr int kNoReply = 4;
-constexpr int kPortUnusable = 5;
 
 // The login dialog reads its texts into buffers of 128 bytes.
 constexpr int kLoginTextBytes = 127;

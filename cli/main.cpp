@@ -8,8 +8,11 @@
 #include "cli/apply_run.h"
 #include "cli/cli_request.h"
 #include "cli/cli_session.h"
+#include "cli/cli_usage.h"
+#include "cli/exit_status.h"
 #include "cli/secret_file.h"
 #include "cli/settings_edit.h"
+#include "cli/settings_table.h"
 #include "platform/language.h"
 #include "platform/wire_code_page.h"
 #include "transport/device_socket.h"
@@ -22,11 +25,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
-
-constexpr int kUsageError = 2;
 
 const char* const kPasswordVariable = "HARRIER_PASSWORD";
 const char* const kRequestWaitVariable = "HARRIER_CLI_TEST_REQUEST_WAIT_MS";
@@ -36,7 +38,7 @@ int usageError(const QString& message)
 {
     std::fprintf(stderr, "harrier-cli: %s\nTry 'harrier-cli --help'.\n",
                  message.toUtf8().constData());
-    return kUsageError;
+    return cli::kUsage;
 }
 
 // A wait from the environment for the tests, in milliseconds; `fallback` when unset or unusable.
@@ -90,6 +92,33 @@ bool readSecret(const QString& option, const QString& path, std::string& secret)
     return true;
 }
 
+// Reads the password files `request` names into `secrets`, each named in messages as `named`
+// says; false after telling why.
+bool readPasswordFiles(const CliRequest& request, CliSecrets& secrets,
+                       const std::function<QString(SettingId)>& named)
+{
+    if (!request.passwordFile.isEmpty() &&
+        !readSecret(named(SettingId::PasswordFile), request.passwordFile, secrets.adminPassword))
+        return false;
+    const struct
+    {
+        SettingId id;
+        const QString& path;
+        std::optional<std::string>& secret;
+    } optional[] = {
+        {SettingId::PppoePasswordFile, request.pppoePasswordFile, secrets.pppoePassword},
+        {SettingId::PptpPasswordFile, request.pptpPasswordFile, secrets.pptpPassword}};
+    for (const auto& file : optional) {
+        if (file.path.isEmpty())
+            continue;
+        std::string secret;
+        if (!readSecret(named(file.id), file.path, secret))
+            return false;
+        file.secret = secret;
+    }
+    return true;
+}
+
 // Reads the document and every secret it or the options name, before anything is sent.
 // Returns 0, or the exit code after telling why.
 int prepareApply(const CliRequest& request, const WireCodePage& page,
@@ -109,11 +138,12 @@ int prepareApply(const CliRequest& request, const WireCodePage& page,
 
     std::string common;
     if (!request.passwordFile.isEmpty()) {
+        const QString option = FlagOf(SettingId::PasswordFile);
         if (fromInput && request.passwordFile == QLatin1String("-"))
-            return usageError(
-                QStringLiteral("--password-file: the document already reads standard input"));
-        if (!readSecret(QStringLiteral("--password-file"), request.passwordFile, common))
-            return kUsageError;
+            return usageError(option +
+                              QStringLiteral(": the document already reads standard input"));
+        if (!readSecret(option, request.passwordFile, common))
+            return cli::kUsage;
     } else {
         common = qgetenv(kPasswordVariable).toStdString();
     }
@@ -121,28 +151,10 @@ int prepareApply(const CliRequest& request, const WireCodePage& page,
         CliSecrets entrySecrets;
         entrySecrets.adminPassword = common;
         const QString where =
-            QStringLiteral("%1: entry %2").arg(request.document, FormatMacDashes(entry.mac));
-        if (!entry.settings.passwordFile.isEmpty() &&
-            !readSecret(where + QStringLiteral(": password_file"), entry.settings.passwordFile,
-                        entrySecrets.adminPassword))
-            return kUsageError;
-        const struct
-        {
-            const char* key;
-            const QString& path;
-            std::optional<std::string>& secret;
-        } optional[] = {
-            {"pppoe_password_file", entry.settings.pppoePasswordFile, entrySecrets.pppoePassword},
-            {"pptp_password_file", entry.settings.pptpPasswordFile, entrySecrets.pptpPassword}};
-        for (const auto& named : optional) {
-            if (named.path.isEmpty())
-                continue;
-            std::string secret;
-            if (!readSecret(where + QStringLiteral(": ") + QLatin1String(named.key), named.path,
-                            secret))
-                return kUsageError;
-            named.secret = secret;
-        }
+            QStringLiteral("%1: entry %2: ").arg(request.document, FormatMacDashes(entry.mac));
+        if (!readPasswordFiles(entry.settings, entrySecrets,
+                               [&where](SettingId id) { return where + KeyOf(id); }))
+            return cli::kUsage;
         secrets.push_back(std::move(entrySecrets));
     }
     return 0;
@@ -170,11 +182,11 @@ int main(int argc, char* argv[])
     const CliRequest& request = parse.request;
     if (request.help) {
         std::fputs(CliUsage().toUtf8().constData(), stdout);
-        return 0;
+        return cli::kDone;
     }
     if (request.version) {
         std::printf("harrier-cli %s\n", HARRIER_VERSION);
-        return 0;
+        return cli::kDone;
     }
     if (!parse.error.isEmpty())
         return usageError(parse.error);
@@ -217,28 +229,10 @@ int main(int argc, char* argv[])
     }
 
     CliSecrets secrets;
-    if (!request.passwordFile.isEmpty()) {
-        if (!readSecret(QStringLiteral("--password-file"), request.passwordFile,
-                        secrets.adminPassword))
-            return kUsageError;
-    } else {
+    if (request.passwordFile.isEmpty())
         secrets.adminPassword = qgetenv(kPasswordVariable).toStdString();
-    }
-    const struct
-    {
-        const char* option;
-        const QString& path;
-        std::optional<std::string>& secret;
-    } optional[] = {{"--pppoe-password-file", request.pppoePasswordFile, secrets.pppoePassword},
-                    {"--pptp-password-file", request.pptpPasswordFile, secrets.pptpPassword}};
-    for (const auto& file : optional) {
-        if (file.path.isEmpty())
-            continue;
-        std::string secret;
-        if (!readSecret(QLatin1String(file.option), file.path, secret))
-            return kUsageError;
-        file.secret = secret;
-    }
+    if (!readPasswordFiles(request, secrets, [](SettingId id) { return FlagOf(id); }))
+        return cli::kUsage;
 
     // Asked before anything is sent: a script without a terminal must say what it wants.
     Terminal terminal;

@@ -5,6 +5,7 @@
 // Applying the set command's options.
 #include "cli/settings_edit.h"
 
+#include "cli/settings_table.h"
 #include "platform/wire_code_page.h"
 #include "protocol/message.h"
 #include "res/core_strings.h"
@@ -46,44 +47,64 @@ void set(std::uint32_t& field, const std::optional<std::uint32_t>& value)
         field = *value;
 }
 
-// The field a rule refused, as the option that sets it.
-QString optionOf(const SettingsVerdict& verdict, const GatewaySettings* gateway)
+// The setting a rule refused.
+std::optional<SettingId> refusedSetting(const SettingsVerdict& verdict,
+                                        const GatewaySettings* gateway)
 {
     const bool pptp = gateway && gateway->wanMode == MODE_PPTP;
     const bool tooLong = verdict.message == CoreMessage::FieldTooLong;
     switch (verdict.field) {
     case SettingsField::Name:
-        return QStringLiteral("--name");
+        return SettingId::Name;
     case SettingsField::Year:
     case SettingsField::Month:
     case SettingsField::Day:
-        return QStringLiteral("--date");
+        return SettingId::Date;
     case SettingsField::Hour:
     case SettingsField::Minute:
     case SettingsField::Second:
-        return QStringLiteral("--time");
+        return SettingId::Time;
     case SettingsField::Address:
-        return QStringLiteral("--ip");
+        return gateway ? SettingId::WanAddress : SettingId::Address;
     case SettingsField::WanUser:
         if (tooLong && gateway)
-            return gateway->pppoeUser.size() > std::size_t(kUserNameBytes)
-                       ? QStringLiteral("--pppoe-user")
-                       : QStringLiteral("--pptp-user");
-        return pptp ? QStringLiteral("--pptp-user") : QStringLiteral("--pppoe-user");
+            return gateway->pppoeUser.size() > std::size_t(kUserNameBytes) ? SettingId::PppoeUser
+                                                                           : SettingId::PptpUser;
+        return pptp ? SettingId::PptpUser : SettingId::PppoeUser;
     case SettingsField::WanPassword:
         if (gateway && gateway->pppoePassword.size() > std::size_t(kPasswordBytes))
-            return QStringLiteral("--pppoe-password-file");
-        return QStringLiteral("--pptp-password-file");
+            return SettingId::PppoePasswordFile;
+        return SettingId::PptpPasswordFile;
     case SettingsField::PptpServer:
-        return QStringLiteral("--pptp-server");
+        return SettingId::PptpServer;
     case SettingsField::LanAddress:
-        return QStringLiteral("--lan-ip");
+        return SettingId::LanAddress;
     case SettingsField::DhcpRange:
-        return QStringLiteral("--dhcp-start");
+        return SettingId::DhcpStart;
     case SettingsField::None:
         break;
     }
-    return {};
+    return std::nullopt;
+}
+
+QString messageOf(const SettingsVerdict& verdict)
+{
+    const int number = StringNumberOf(verdict.message);
+    const char* english = EnglishString(number);
+    QString message = english ? QString::fromUtf8(english) : QString::number(number);
+    if (verdict.message == CoreMessage::FieldTooLong)
+        message = message.arg(verdict.limit);
+    return message;
+}
+
+void refuse(SettingsEdit& edit, const CliRequest& request, std::optional<SettingId> setting,
+            const QString& reason)
+{
+    edit.refused = setting;
+    edit.reason = reason;
+    edit.refusal = setting
+                       ? FlagAsGiven(request, SettingOf(*setting)) + QStringLiteral(": ") + reason
+                       : reason;
 }
 
 } // namespace
@@ -143,17 +164,6 @@ void ApplyOptions(GatewaySettings& settings, const CliRequest& request, const Cl
     set(settings.dhcpEnd, request.dhcpEnd);
 }
 
-QString RefusalText(const SettingsVerdict& verdict, const GatewaySettings* settings)
-{
-    const int number = StringNumberOf(verdict.message);
-    const char* english = EnglishString(number);
-    QString message = english ? QString::fromUtf8(english) : QString::number(number);
-    if (verdict.message == CoreMessage::FieldTooLong)
-        message = message.arg(verdict.limit);
-    const QString option = optionOf(verdict, settings);
-    return option.isEmpty() ? message : option + QStringLiteral(": ") + message;
-}
-
 void StampClock(AnySettings& settings, const QDateTime& now)
 {
     std::visit([&now](auto& model) { StampClock(model.system, now); }, settings);
@@ -163,19 +173,18 @@ SettingsEdit EditSettings(const AnySettings& read, const CliRequest& request,
                           const CliSecrets& secrets, const WireCodePage& codePage,
                           const QDateTime& now)
 {
-    SettingsEdit edit{read, {}, {}};
+    SettingsEdit edit{read, {}, {}, {}, {}};
     if (const auto* storage = std::get_if<StorageSettings>(&read)) {
         if (const QString option = FirstGatewayOnlyOption(request); !option.isEmpty()) {
-            edit.refusal =
-                option +
-                QStringLiteral(": only gateways have this setting; this is a storage server");
+            refuse(edit, request, SettingByFlag(option.mid(2))->id,
+                   QStringLiteral("only gateways have this setting; this is a storage server"));
             return edit;
         }
         auto& edited = std::get<StorageSettings>(edit.settings);
         ApplyOptions(edited, request, codePage, now);
         edit.verdict = JudgeStorageSettings(edited, *storage, codePage.windowsNumber());
         if (edit.verdict.message != CoreMessage::None)
-            edit.refusal = RefusalText(edit.verdict, nullptr);
+            refuse(edit, request, refusedSetting(edit.verdict, nullptr), messageOf(edit.verdict));
         return edit;
     }
     auto& edited = std::get<GatewaySettings>(edit.settings);
@@ -183,6 +192,6 @@ SettingsEdit EditSettings(const AnySettings& read, const CliRequest& request,
     edit.verdict =
         JudgeGatewaySettings(edited, std::get<GatewaySettings>(read), codePage.windowsNumber());
     if (edit.verdict.message != CoreMessage::None)
-        edit.refusal = RefusalText(edit.verdict, &edited);
+        refuse(edit, request, refusedSetting(edit.verdict, &edited), messageOf(edit.verdict));
     return edit;
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 class WireCodePage;
+enum class SettingId;
 
 // Passwords read from files, as UTF-8 bytes; nothing where no option named a file.
 struct CliSecrets
@@ -36,17 +37,17 @@ void ApplyOptions(GatewaySettings& settings, const CliRequest& request, const Cl
 void StampClock(SystemSettings& system, const QDateTime& now);
 void StampClock(AnySettings& settings, const QDateTime& now);
 
-// "--name: <message>" for a refused verdict; `settings` tells which user or password field of
-// a gateway was meant. Storage servers pass nothing.
-QString RefusalText(const SettingsVerdict& verdict, const GatewaySettings* settings);
-
 // The options laid over the settings a server reported, judged as the dialogs judge them.
 struct SettingsEdit
 {
     AnySettings settings; // as edited
     SettingsVerdict verdict;
-    // Why the edit must not be written, worded for the command line; empty when it may be.
+    // Why the edit must not be written, worded for the command line with the option as it was
+    // given; empty when it may be.
     QString refusal;
+    // The same without the option, and the setting it names where it names one.
+    QString reason;
+    std::optional<SettingId> refused;
 };
 SettingsEdit EditSettings(const AnySettings& read, const CliRequest& request,
                           const CliSecrets& secrets, const WireCodePage& codePage,

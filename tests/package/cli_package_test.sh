@@ -103,7 +103,11 @@ got=$(complete_with apply site.yaml --ch)
 got=$(complete_with set NAS-01 --restart "")
 [ "$got" = "$(printf '%s\n' ask no yes)" ] || fail "--restart completes as: $got"
 got=$(complete_with set NAS-01 --wa)
-[ "$got" = "$(printf '%s\n' --wait --wan)" ] || fail "set --wa completes as: $got"
+[ "$got" = "$(printf '%s\n' --wait --wan --wan-address --wan-gateway --wan-netmask)" ] ||
+    fail "set --wa completes as: $got"
+# An older spelling takes a value, not an option.
+got=$(complete_with set NAS-01 --ip "")
+[ -z "$got" ] || fail "--ip completes as: $got"
 got=$(complete_with discover --j)
 [ "$got" = "--json" ] || fail "discover --j completes as: $got"
 

@@ -84,6 +84,17 @@ inline const std::vector<UsageCase>& UsageCases()
         {"dhcpWithAddress", Words({"set", "NAS-01", "--dhcp", "--ip", "10.70.5.5"}),
          "--dhcp: cannot go with --ip"},
         {"dhcpWithWanType", Words({"set", "GW-02", "--dhcp", "--wan", "pppoe"}), "--dhcp: "},
+        {"dhcpWithWanAddress", Words({"set", "GW-02", "--dhcp", "--wan-address", "10.70.5.5"}),
+         "--dhcp: cannot go with --wan-address"},
+        // --ip is the older name of --address: one value under two names.
+        {"addressUnderBothNames",
+         Words({"set", "NAS-01", "--ip", "10.70.5.5", "--address", "10.70.5.6"}),
+         "--address: given twice, also as --ip"},
+        {"addressOfBothSides",
+         Words({"set", "GW-02", "--ip", "10.70.5.5", "--wan-address", "10.70.5.6"}),
+         "--wan-address: cannot go with --ip"},
+        {"wanNetmaskWithoutAddress", Words({"set", "GW-02", "--wan-netmask", "255.255.0.0"}),
+         "--wan-netmask: needs --wan-address"},
         {"netmaskWithoutAddress", Words({"set", "NAS-01", "--netmask", "255.255.0.0"}),
          "--netmask: "},
         {"syncClockWithDate", Words({"set", "NAS-01", "--sync-clock", "--date", "01/16/2026"}),
@@ -147,12 +158,20 @@ inline const std::vector<RefusalCase>& RefusalCases()
         {"pptpWithoutServer", true, Words({"--wan", "pptp", "--pptp-server", "0.0.0.0"}),
          "--pptp-server: "},
         {"pptpWithoutUser", true, Words({"--wan", "pptp", "--pptp-user", ""}), "--pptp-user: "},
+        // Named as given: the older --lan-ip, or --lan-address.
         {"lanAddressMissing", true, Words({"--lan-ip", "0.0.0.0"}),
          "--lan-ip: IP Address or Subnet Mask cannot be null, please check again."},
+        {"lanAddressMissingUnderItsName", true, Words({"--lan-address", "0.0.0.0"}),
+         "--lan-address: IP Address or Subnet Mask cannot be null, please check again."},
+        {"wanAddressWithoutMask", true,
+         Words({"--wan-address", "10.70.5.5", "--wan-netmask", "0.0.0.0"}),
+         "--wan-address: IP Address or Subnet Mask cannot be null, please check again."},
         {"dhcpRangeMissing", true, Words({"--dhcp-server", "on", "--dhcp-start", "0.0.0.0"}),
          "--dhcp-start: IP Address or Subnet Mask cannot be null, please check again."},
         {"gatewayOptionOnAStorageServer", false, Words({"--wan", "pppoe", "--pppoe-user", "kim"}),
          "--wan: only gateways have this setting"},
+        {"wanAddressOnAStorageServer", false, Words({"--wan-address", "10.70.5.5"}),
+         "--wan-address: only gateways have this setting"},
     };
     return cases;
 }

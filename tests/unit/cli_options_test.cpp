@@ -180,6 +180,9 @@ TEST(CliArguments, OnlyRestartSettingsNeedTheQuestion)
         {args({"set", "x", "--ip", "10.0.0.2", "--netmask", "255.0.0.0"}), true},
         {args({"set", "x", "--lan-gateway", "10.0.0.1"}), true},
         {args({"set", "x", "--pptp-password-file", "f"}), true},
+        {args({"set", "x", "--dhcp-server", "true"}), false},
+        {args({"set", "x", "--wan-address", "10.0.0.2"}), true},
+        {args({"set", "x", "--lan-address", "10.0.0.1"}), true},
     };
     for (const auto& c : kCases) {
         const CliParse parse = ParseCliArguments(c.arguments);

@@ -22,7 +22,7 @@ EXIT_MEANINGS = {
     2: 'usage or validation error',
     3: 'server not found',
     4: 'no reply in time',
-    5: 'UDP port 8097 unusable',
+    5: 'port 8097 unusable',
 }
 
 COMMON_ARGUMENT_SPEC = dict(
