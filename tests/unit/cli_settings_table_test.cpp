@@ -5,6 +5,7 @@
 // harrier-cli's table of names against every place that names an option or key: the parser,
 // --help, the apply document, get --json, the manual page and the bash completion as the build
 // wrote them, and the exit statuses wherever they are explained.
+#include "cli/apply_compare.h"
 #include "cli/apply_document.h"
 #include "cli/cli_output.h"
 #include "cli/cli_request.h"
@@ -242,6 +243,17 @@ TEST(CliSettingsTable, ManualPageNamesEveryOptionAndNothingElse)
     const QString page = fileText(HARRIER_CLI_MAN);
     EXPECT_EQ(listed(flagsIn(page, true)), listed(tableFlags()));
     EXPECT_FALSE(page.contains(QStringLiteral(".\\\" table:"))) << "a list the build left out";
+}
+
+// The threshold beyond which apply writes a clock is said where it is used; the read-back's own
+// tolerance is measured against it.
+TEST(CliSettingsTable, TheClockThresholdIsTheOneApplyWritesAt)
+{
+    const QString threshold = QStringLiteral("%1 seconds").arg(kClockToleranceSeconds);
+    EXPECT_TRUE(QString::fromUtf8(SettingOf(SettingId::SyncClock).manual).contains(threshold));
+    const QString page = fileText(HARRIER_CLI_MAN).simplified();
+    EXPECT_TRUE(page.contains("more than " + threshold + " off")) << "the sync_clock paragraph";
+    EXPECT_TRUE(page.contains("the " + threshold + " beyond which")) << "lost datagrams";
 }
 
 // Every key `get --json` prints is one `apply` takes back, and every key the document takes
