@@ -14,6 +14,13 @@ build=$1
 version=$2
 rpmlint_config=$3
 source "$(dirname "$0")/package_common.sh"
+# shellcheck source=../support/skip_or_fail.sh
+source "$(dirname "$0")/../support/skip_or_fail.sh"
+for tool in rpmbuild rpm rpmlint; do
+    command -v "$tool" >/dev/null ||
+        skip_or_fail "$tool is not installed (scripts/install-deps.sh test)" \
+            "The RPM packages were NOT built or checked."
+done
 
 work=$(mktemp -d /tmp/harrier-rpm.XXXXXX)
 trap 'rm -rf "$work"' EXIT

@@ -10,8 +10,10 @@
 # the compositor; then the program itself is started twice and the second start hands over.
 #   wizard_wayland.sh LAB_SH WIZARD_DRIVER HARRIER HARRIER_SIM QTPATHS [PICTURE]
 # PICTURE, if given, keeps the compositor's picture of the main window with its servers.
-# Exits 77 (skipped) without root, weston or Qt's Wayland plugin.
+# Without root, weston or Qt's Wayland plugin it skips (status 77), or fails when CI is set.
 set -euo pipefail
+# shellcheck source=../support/skip_or_fail.sh
+source "$(dirname "$0")/../support/skip_or_fail.sh"
 
 lab=$1
 driver=$2
@@ -24,7 +26,6 @@ picture=${6:-}
 readonly WAIT_TENTHS=100
 # The driver answers within its own wait and a little more.
 readonly REPLY_SECONDS=20
-readonly SKIPPED=77
 readonly DEVICES=3
 readonly STORAGE_ROW=0 GATEWAY_ROW=2
 # The dialogs' templates and controls (res/resource_ids.h, platform/command_ids.h).
@@ -33,11 +34,7 @@ readonly ABOUT_TEMPLATE=100 LOGIN_TEMPLATE=129 STORAGE_TEMPLATE=130 DETAILS_TEMP
 readonly GATEWAY_TEMPLATE=138
 
 skip() {
-    echo "=================================================================" >&2
-    echo "SKIPPED: $*" >&2
-    echo "The wizard under Wayland was NOT tested." >&2
-    echo "=================================================================" >&2
-    exit "$SKIPPED"
+    skip_or_fail "$*" "The wizard under Wayland was NOT tested."
 }
 fail() {
     echo "FAIL: $*" >&2
@@ -50,7 +47,7 @@ fail() {
 
 [ "$(id -u)" = 0 ] || skip "lab tests build network namespaces and need root"
 ip netns list >/dev/null 2>&1 || skip "\`ip netns\` is not usable here"
-command -v weston >/dev/null || skip "weston is not installed (scripts/install-deps.sh)"
+command -v weston >/dev/null || skip "weston is not installed (scripts/install-deps.sh test)"
 command -v weston-screenshooter >/dev/null || skip "weston-screenshooter is not installed"
 plugins=$("$qtpaths" -query QT_INSTALL_PLUGINS)/platforms
 compgen -G "$plugins/libqwayland-*.so" >/dev/null ||
