@@ -24,7 +24,7 @@ test_packages=(
     xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk
     dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
     fonts-liberation
-    desktop-file-utils appstream lintian dpkg-dev reuse groff-base
+    desktop-file-utils appstream lintian dpkg-dev reuse groff-base cpio
     ansible-core openssh-server python3-venv pylint python3-pycodestyle yamllint python3-voluptuous
     weston qt6-wayland ufw firewalld rpm rpmlint
 )
