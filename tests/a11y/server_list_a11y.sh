@@ -10,7 +10,7 @@
 # Without the desktop's programs it skips (status 77), or fails when CI is set; a desktop that
 # is installed but does not come up is a failure.
 set -euo pipefail
-# shellcheck source=../support/skip_or_fail.sh
+# shellcheck source=SCRIPTDIR/../support/skip_or_fail.sh
 source "$(dirname "$0")/../support/skip_or_fail.sh"
 
 harrier=$1

@@ -12,7 +12,7 @@ set -euo pipefail
 
 build=$1
 version=$2
-# shellcheck source=../support/skip_or_fail.sh
+# shellcheck source=SCRIPTDIR/../support/skip_or_fail.sh
 source "$(dirname "$0")/../support/skip_or_fail.sh"
 
 work=$(mktemp -d /tmp/harrier-cli-package.XXXXXX)

@@ -14,7 +14,7 @@ probe=$2
 version=$3
 release_date=$4
 source "$(dirname "$0")/package_common.sh"
-# shellcheck source=../support/skip_or_fail.sh
+# shellcheck source=SCRIPTDIR/../support/skip_or_fail.sh
 source "$(dirname "$0")/../support/skip_or_fail.sh"
 
 work=$(mktemp -d /tmp/harrier-package.XXXXXX)

@@ -14,7 +14,7 @@ build=$1
 version=$2
 rpmlint_config=$3
 source "$(dirname "$0")/package_common.sh"
-# shellcheck source=../support/skip_or_fail.sh
+# shellcheck source=SCRIPTDIR/../support/skip_or_fail.sh
 source "$(dirname "$0")/../support/skip_or_fail.sh"
 for tool in rpmbuild rpm rpmlint rpm2cpio cpio; do
     command -v "$tool" >/dev/null ||

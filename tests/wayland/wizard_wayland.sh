@@ -13,7 +13,7 @@
 # Last, a leak the driver makes during a paint must be reported despite the suppressions.
 # Without root, weston or Qt's Wayland plugin it skips (status 77), or fails when CI is set.
 set -euo pipefail
-# shellcheck source=../support/skip_or_fail.sh
+# shellcheck source=SCRIPTDIR/../support/skip_or_fail.sh
 source "$(dirname "$0")/../support/skip_or_fail.sh"
 
 lab=$1
