@@ -37,7 +37,8 @@ skip_or_fail() {
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
     if [ "${1:-}" = --needs ]; then
-        command -v "$2" >/dev/null || skip_or_fail "$2 is not installed (scripts/install-deps.sh test)"
+        command -v "$2" >/dev/null ||
+            skip_or_fail "$2 is not installed (scripts/install-deps.sh test)"
         shift 2
         exec "$@"
     fi

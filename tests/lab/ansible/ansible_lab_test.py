@@ -9,8 +9,9 @@
 #
 #   ansible_lab_test.py --lab LAB_SH --cli HARRIER_CLI --sim HARRIER_SIM --collection DIR
 #
-# Without root or its tools it skips (status 77), or fails when CI is set. Every namespace, sshd and simulator it starts is ended by
-# name or pid, also when it is killed: a `lab.sh guard` outlives it.
+# Without root or its tools it skips (status 77), or fails when CI is set. Every namespace, sshd
+# and simulator it starts is ended by name or pid, also when it is killed: a `lab.sh guard`
+# outlives it.
 
 import argparse
 import json
