@@ -18,6 +18,7 @@
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -37,54 +38,86 @@ bool displayExpected()
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Qt's own -platform NAME (or --platform NAME), which QGuiApplication reads from the command
+// line: like QT_QPA_PLATFORM, the platform is Qt's to judge.
+bool platformNamed(int argc, char* argv[])
 {
-    if (!displayExpected()) {
-        fputs(
-            "harrier: needs a graphical session (X11 or Wayland); harrier-cli works without one\n",
-            stderr);
-        return 2;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("harrier"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kestrel"));
-    QApplication::setApplicationVersion(QStringLiteral(HARRIER_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("org.kestrel.harrier"));
+    return false;
+}
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Kestrel finds the network storage servers and gateways on the local network segment "
-        "(UDP port 8097) and sets them up."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption demo(
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("harrier"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HARRIER_VERSION));
+}
+
+// The command line, the same with a window or without one.
+struct Options
+{
+    const QCommandLineOption demo{
         QStringLiteral("demo"),
         QStringLiteral("Show simulated servers instead of the network: three storage servers and "
                        "two gateways, whose administrator is \"Administrator\" with the password "
-                       "\"kestrel\". Nothing is sent to the network."));
-    const QCommandLineOption demoDevices(
+                       "\"kestrel\". Nothing is sent to the network.")};
+    const QCommandLineOption demoDevices{
         QStringLiteral("demo-devices"),
         QStringLiteral("With --demo, simulate <count> mixed devices instead (1 to %1).")
             .arg(kMaxDemoDevices),
-        QStringLiteral("count"));
-    const QCommandLineOption codePage(
+        QStringLiteral("count")};
+    const QCommandLineOption codePage{
         QStringLiteral("codepage"),
         QStringLiteral("Code page of the texts on the wire, such as 1252, CP932 or UTF-8, for "
                        "servers set up from systems in another language. Default: the Windows "
                        "code page of the interface language; the environment variable %1 "
                        "chooses one too.")
             .arg(QLatin1String(kCodePageVariable)),
-        QStringLiteral("name"));
-    parser.addOptions({demo, demoDevices, codePage});
+        QStringLiteral("name")};
+
+    explicit Options(QCommandLineParser& parser)
+    {
+        parser.setApplicationDescription(QStringLiteral(
+            "Kestrel finds the network storage servers and gateways on the local network segment "
+            "(UDP port 8097) and sets them up."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOptions({demo, demoDevices, codePage});
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!displayExpected() && !platformNamed(argc, argv)) {
+        // Help, the version and a usage error end before any window would open.
+        QCoreApplication core(argc, argv);
+        nameApplication();
+        QCommandLineParser parser;
+        const Options options(parser);
+        parser.process(core);
+        fputs(
+            "harrier: needs a graphical session (X11 or Wayland); harrier-cli works without one\n",
+            stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    nameApplication();
+    QApplication::setApplicationDisplayName(QStringLiteral("Kestrel"));
+    QApplication::setDesktopFileName(QStringLiteral("org.kestrel.harrier"));
+
+    QCommandLineParser parser;
+    const Options options(parser);
     parser.process(app);
 
     // A code page that cannot be used is told before anything else happens, like a bad option.
     const Language language = ChooseLanguage(LocaleSettingsFromEnvironment());
     const WireCodePageChoice wire = ResolveWireCodePage(
-        parser.value(codePage).toStdString(), qEnvironmentVariable(kCodePageVariable).toStdString(),
-        InfoOf(language).codePage);
+        parser.value(options.codePage).toStdString(),
+        qEnvironmentVariable(kCodePageVariable).toStdString(), InfoOf(language).codePage);
     if (wire.optionUnknown) {
         fprintf(stderr, "harrier: %s\n", wire.message.c_str());
         return 2;
@@ -104,9 +137,10 @@ int main(int argc, char* argv[])
     UserLocale locale(language, *wire.page);
 
     std::unique_ptr<DeviceTransport> transport;
-    if (parser.isSet(demo)) {
+    if (parser.isSet(options.demo)) {
         bool valid = true;
-        const int count = parser.isSet(demoDevices) ? parser.value(demoDevices).toInt(&valid) : 0;
+        const int count =
+            parser.isSet(options.demoDevices) ? parser.value(options.demoDevices).toInt(&valid) : 0;
         if (!valid || count < 0 || count > kMaxDemoDevices) {
             fprintf(stderr, "harrier: --demo-devices takes a number from 1 to %d\n",
                     kMaxDemoDevices);

@@ -19,7 +19,7 @@ set(generated_data)
 
 find_program(RSVG_CONVERT rsvg-convert)
 if(NOT RSVG_CONVERT)
-    message(FATAL_ERROR "rsvg-convert (librsvg2-bin) renders the icon sizes; scripts/install-deps.sh installs it")
+    message(FATAL_ERROR "rsvg-convert (librsvg2-bin) renders the icon sizes; scripts/install-deps.sh run installs it")
 endif()
 find_program(GZIP gzip REQUIRED)
 

@@ -6,6 +6,7 @@
 
 # Configures and builds one tree: scripts/build.sh [release|sanitize] [TARGET...]
 # With targets it builds only those and what they need (scripts/run.sh builds just `harrier`).
+# HARRIER_BUILD_TESTS=OFF leaves the tests out, so that their tools need not be installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,5 +22,6 @@ if [ $# -gt 0 ]; then
     targets=(--target "$@")
 fi
 
+flags+=(-DHARRIER_BUILD_TESTS="${HARRIER_BUILD_TESTS:-ON}")
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" > /dev/null
 cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh test
 # Lab tests spend most of their time waiting on the network and on timers, not on the CPU: a
 # few more tests than cores keep the cores busy while they wait.
 jobs=$(( $(nproc) + 1 ))

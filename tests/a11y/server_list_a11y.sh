@@ -7,8 +7,11 @@
 # The main window as a screen reader meets it: `harrier --demo` in an X server, a session bus and
 # an accessibility bus of its own, read and driven over AT-SPI by server_list_reader.py.
 #   server_list_a11y.sh HARRIER READER
-# Exits 77 (skipped) only when this machine cannot run that desktop at all.
+# Without the desktop's programs it skips (status 77), or fails when CI is set; a desktop that
+# is installed but does not come up is a failure.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../support/skip_or_fail.sh
+source "$(dirname "$0")/../support/skip_or_fail.sh"
 
 harrier=$1
 reader=$2
@@ -16,7 +19,6 @@ reader=$2
 # Every wait is bounded: a desktop that does not come up in this time never will.
 readonly START_TENTHS=100
 readonly STOP_TENTHS=50
-readonly SKIPPED=77
 
 work=$(mktemp -d /tmp/harrier-a11y.XXXXXX)
 runtime=$work/runtime
@@ -85,11 +87,8 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 skip() {
-    echo "=================================================================" >&2
-    echo "SKIPPED: no accessibility desktop here: $*" >&2
-    echo "The screen reader's view of the server list was NOT tested." >&2
-    echo "=================================================================" >&2
-    exit "$SKIPPED"
+    skip_or_fail "no accessibility desktop here: $*" \
+        "The screen reader's view of the server list was NOT tested."
 }
 fail() {
     echo "FAIL: $*" >&2
@@ -116,7 +115,7 @@ read_desktop() {
 }
 
 launcher=/usr/libexec/at-spi-bus-launcher
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps.sh)"
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (scripts/install-deps.sh test)"
 command -v dbus-daemon >/dev/null || skip "dbus-daemon is not installed"
 [ -x "$launcher" ] || skip "$launcher is not installed (at-spi2-core)"
 # Debian's interpreter, which the Atspi bindings are installed for, before any other on PATH.
@@ -133,7 +132,7 @@ done
 Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
 started+=($!)
-wait_line "$work/display" || skip "Xvfb did not start: $(cat "$work/xvfb.log")"
+wait_line "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 
@@ -146,7 +145,7 @@ export GSETTINGS_BACKEND=memory
 dbus-daemon --session --nofork --address="unix:dir=$runtime" --print-address=4 \
     4>"$work/bus" >"$work/dbus.log" 2>&1 &
 started+=($!)
-wait_line "$work/bus" || skip "no session bus: $(cat "$work/dbus.log")"
+wait_line "$work/bus" || fail "no session bus: $(cat "$work/dbus.log")"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 export DBUS_SESSION_BUS_ADDRESS
 
@@ -159,11 +158,10 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export LANGUAGE=en LC_ALL=C.UTF-8 LANG=C.UTF-8
 status=0
 read_desktop --wait-for-desktop || status=$?
-# The AT-SPI library aborts the reader when it finds no accessibility bus at all.
-if [ "$status" = "$SKIPPED" ] || [ "$status" -gt 128 ]; then
-    skip "the AT-SPI registry did not answer (status $status): $(cat "$work/launcher.log")"
-fi
-[ "$status" = 0 ] || fail "the reader could not start"
+# The AT-SPI library aborts the reader when it finds no accessibility bus at all; a registry that
+# is installed and does not answer is this desktop failing, not a missing tool.
+[ "$status" = 0 ] ||
+    fail "the AT-SPI registry did not answer (status $status): $(cat "$work/launcher.log")"
 
 # --demo sends nothing; a namespace with no network makes sure of it.
 isolate=()

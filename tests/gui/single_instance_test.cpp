@@ -5,7 +5,8 @@
 // One copy per session, with two real processes of the program (in demo mode, so nothing
 // touches the network): a second start ends at once and brings the first forward, also when
 // both start at the same moment; a socket left by a crashed copy does not block the next start.
-// And the start-up refusals: a code page that cannot be used, and no display to open a window on.
+// And the start-up refusals: a code page that cannot be used, and no display to open a window on
+// (where help and the version still work).
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -213,20 +214,29 @@ TEST(CodePage, AStartWithAPageThatCannotBeUsed)
 }
 
 // Over ssh or in a container Qt would abort and blame the installation; the program says what
-// works there instead, before Qt is asked for a window.
+// works there instead, before Qt is asked for a window. What opens no window works anywhere, and a
+// platform the user names is Qt's to judge.
+enum class Outcome { Refused, Starts, Answers };
+
 struct DisplayStart
 {
     const char* name;
     std::initializer_list<std::pair<const char*, const char*>> variables; // the rest unset
-    bool starts;
+    std::initializer_list<const char*> arguments;                         // after --demo
+    Outcome outcome;
+    const char* says = ""; // with Outcome::Answers: part of what it prints
 };
 
 const DisplayStart kDisplayStarts[] = {
-    {"noDisplayAtAll", {}, false},
-    {"emptyDisplay", {{"DISPLAY", ""}}, false},
-    {"emptyWaylandDisplay", {{"WAYLAND_DISPLAY", ""}}, false},
-    {"emptyPlatform", {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}}, false},
-    {"offscreenNeedsNoDisplay", {{"QT_QPA_PLATFORM", "offscreen"}}, true},
+    {"noDisplayAtAll", {}, {}, Outcome::Refused},
+    {"emptyDisplay", {{"DISPLAY", ""}}, {}, Outcome::Refused},
+    {"emptyWaylandDisplay", {{"WAYLAND_DISPLAY", ""}}, {}, Outcome::Refused},
+    {"emptyPlatform", {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}}, {}, Outcome::Refused},
+    {"offscreenNeedsNoDisplay", {{"QT_QPA_PLATFORM", "offscreen"}}, {}, Outcome::Starts},
+    {"platformOptionNeedsNoDisplay", {}, {"-platform", "offscreen"}, Outcome::Starts},
+    {"platformOptionWithTwoDashes", {}, {"--platform", "offscreen"}, Outcome::Starts},
+    {"versionNeedsNoDisplay", {}, {"--version"}, Outcome::Answers, "harrier " HARRIER_VERSION},
+    {"helpNeedsNoDisplay", {}, {"--help"}, Outcome::Answers, "--demo-devices <count>"},
 };
 
 TEST(Display, AStartWithoutOne)
@@ -238,14 +248,26 @@ TEST(Display, AStartWithoutOne)
         QProcessEnvironment extra;
         for (const auto& [name, value] : c.variables)
             extra.insert(name, value);
-        Copy copy(runtimeDirectory(dir), {}, extra,
+        QStringList arguments;
+        for (const char* argument : c.arguments)
+            arguments << argument;
+        Copy copy(runtimeDirectory(dir), arguments, extra,
                   {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
-        if (c.starts) {
+        switch (c.outcome) {
+        case Outcome::Starts:
             EXPECT_TRUE(copy.waitForError("listening on")) << c.name;
             EXPECT_FALSE(copy.errors().contains("graphical session")) << c.name;
-        } else {
+            break;
+        case Outcome::Answers:
+            EXPECT_TRUE(copy.finishedWith(0)) << c.name << "\n" << copy.errors().toStdString();
+            EXPECT_TRUE(copy.errors().contains(c.says)) << c.name << "\n"
+                                                        << copy.errors().toStdString();
+            EXPECT_FALSE(copy.errors().contains("graphical session")) << c.name;
+            break;
+        case Outcome::Refused:
             EXPECT_TRUE(copy.finishedWith(2)) << c.name << "\n" << copy.errors().toStdString();
             EXPECT_EQ(copy.errors(), refusal) << c.name;
+            break;
         }
     }
 }

@@ -22,6 +22,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "support/skip_or_fail.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -74,7 +76,7 @@ private:
     do {                                                                                           \
         std::string labWhyNot;                                                                     \
         if (!LabSegment::Available(&labWhyNot))                                                    \
-            GTEST_SKIP() << labWhyNot;                                                             \
+            SKIP_OR_FAIL(labWhyNot);                                                               \
     } while (false)
 
 // A program run inside one host, its stdout read as lines. Killed by its pid when destroyed.

@@ -12,6 +12,8 @@ set -euo pipefail
 
 build=$1
 version=$2
+# shellcheck source=SCRIPTDIR/../support/skip_or_fail.sh
+source "$(dirname "$0")/../support/skip_or_fail.sh"
 
 work=$(mktemp -d /tmp/harrier-cli-package.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -79,6 +81,8 @@ done
 if command -v groff >/dev/null; then
     warnings=$(groff -man -Tutf8 -ww -z "$work/harrier-cli.1" 2>&1)
     [ -z "$warnings" ] || fail "groff: $warnings"
+elif skip_counts_as_failure; then
+    fail "groff is not installed (groff-base): the manual page was not read"
 fi
 
 step "Bash completion"

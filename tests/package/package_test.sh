@@ -14,6 +14,8 @@ probe=$2
 version=$3
 release_date=$4
 source "$(dirname "$0")/package_common.sh"
+# shellcheck source=SCRIPTDIR/../support/skip_or_fail.sh
+source "$(dirname "$0")/../support/skip_or_fail.sh"
 
 work=$(mktemp -d /tmp/harrier-package.XXXXXX)
 demo_pid=
@@ -158,6 +160,7 @@ for program in harrier harrier-sim; do
 done
 
 if [ ${#isolate[@]} -eq 0 ]; then
+    skip_counts_as_failure && fail "harrier --demo: no private network namespace can be made here"
     echo "SKIP: harrier --demo (no private network namespace can be made here)"
 else
     "${isolate[@]}" "$root/usr/bin/harrier" --demo >"$work/demo.log" 2>&1 &

@@ -14,6 +14,13 @@ build=$1
 version=$2
 rpmlint_config=$3
 source "$(dirname "$0")/package_common.sh"
+# shellcheck source=SCRIPTDIR/../support/skip_or_fail.sh
+source "$(dirname "$0")/../support/skip_or_fail.sh"
+for tool in rpmbuild rpm rpmlint rpm2cpio cpio; do
+    command -v "$tool" >/dev/null ||
+        skip_or_fail "$tool is not installed (scripts/install-deps.sh test)" \
+            "The RPM packages were NOT built or checked."
+done
 
 work=$(mktemp -d /tmp/harrier-rpm.XXXXXX)
 trap 'rm -rf "$work"' EXIT
@@ -45,6 +52,45 @@ done
 if grep -E '^(qt6-qtbase-gui|qt6-qtwayland|libQt6(Gui|Widgets))' "$work/harrier-sim.requires"; then
     fail "harrier-sim requires the window libraries"
 fi
+# Nothing but what every Fedora has: the C and C++ runtime, Qt 6 by its package names and its
+# sonames, and rpm's own features. A library of the distribution it was built on (yaml-cpp's
+# libyaml-cpp.so.0.7) would make the package uninstallable elsewhere.
+soname_versions='(\([A-Za-z_.0-9]*\))?\(64bit\)'
+allowed='^(rpmlib\(.*\) <= .*|rtld\(GNU_HASH\)|config\(harrier(-sim)?\) = .*'
+allowed+='|qt6-qtbase|qt6-qtbase-gui|qt6-qtwayland'
+allowed+="|(lib(c|m|gcc_s|stdc\\+\\+)\\.so\\.[0-9]+|ld-linux-x86-64\\.so\\.2)$soname_versions"
+allowed+="|libQt6(Core|Gui|Widgets|DBus|Network)\\.so\\.6$soname_versions)\$"
+for package in harrier harrier-sim; do
+    echo "$package requires:"
+    sed 's/^/  /' "$work/$package.requires"
+    unknown=$(grep -Ev "$allowed" "$work/$package.requires" || true)
+    [ -z "$unknown" ] || fail "$package requires what Fedora may not provide: $unknown"
+done
+
+step "harrier-cli without Debian's yaml-cpp"
+# The program as the RPM installs it: its needed libraries, and a start in a root that holds no
+# yaml-cpp at all (only the libraries it does need, copied from this machine).
+(mkdir -p "$work/rpm-root" && cd "$work/rpm-root" && rpm2cpio "$main_rpm" | cpio -idm --quiet) ||
+    fail "the RPM could not be unpacked"
+cli=$work/rpm-root/usr/bin/harrier-cli
+needed=$(readelf -d "$cli" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+echo "harrier-cli needs: $(xargs <<<"$needed")"
+! grep -qi yaml <<<"$needed" || fail "harrier-cli needs a yaml-cpp library: $needed"
+# The libraries ldd finds, at their own paths in the root; yaml-cpp must not be among them.
+while read -r library; do
+    mkdir -p "$work/rpm-root$(dirname "$library")"
+    cp -L "$library" "$work/rpm-root$library"
+done < <(ldd "$cli" | grep -o '/[^ ]*')
+! find "$work/rpm-root" -name 'libyaml-cpp*' | grep -q . || fail "harrier-cli loads yaml-cpp"
+if [ "$(id -u)" = 0 ]; then
+    enter=(chroot "$work/rpm-root")
+else
+    enter=(unshare --map-root-user --root="$work/rpm-root")
+fi
+out=$("${enter[@]}" /usr/bin/harrier-cli --version 2>&1) ||
+    fail "harrier-cli --version in a root without yaml-cpp: $out"
+grep -qF "$version" <<<"$out" || fail "harrier-cli --version says: $out"
+echo "harrier-cli --version: $out"
 suggests=$(rpm -qp --suggests "$main_rpm")
 grep -qxF qt6-qttranslations <<<"$suggests" || fail "harrier does not suggest qt6-qttranslations"
 

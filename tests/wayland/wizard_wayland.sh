@@ -10,11 +10,14 @@
 # the compositor; then the program itself is started twice and the second start hands over.
 #   wizard_wayland.sh LAB_SH WIZARD_DRIVER HARRIER HARRIER_SIM QTPATHS [PICTURE]
 # PICTURE, if given, keeps the compositor's picture of the main window with its servers.
-# Exits 77 (skipped) without root, weston or Qt's Wayland plugin.
+# Last, a leak the driver makes during a paint must be reported despite the suppressions.
+# Without root, weston or Qt's Wayland plugin it skips (status 77), or fails when CI is set.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../support/skip_or_fail.sh
+source "$(dirname "$0")/../support/skip_or_fail.sh"
 
 lab=$1
-driver=$2
+driver_program=$2
 harrier=$3
 sim=$4
 qtpaths=$5
@@ -24,8 +27,9 @@ picture=${6:-}
 readonly WAIT_TENTHS=100
 # The driver answers within its own wait and a little more.
 readonly REPLY_SECONDS=20
-readonly SKIPPED=77
 readonly DEVICES=3
+# What a process ends with when the leak checker found a leak.
+readonly LEAK_STATUS=23
 readonly STORAGE_ROW=0 GATEWAY_ROW=2
 # The dialogs' templates and controls (res/resource_ids.h, platform/command_ids.h).
 readonly OK=1 CONFIGURE=1002 DETAILS=1003 ADMIN_PASSWORD=1004
@@ -33,11 +37,7 @@ readonly ABOUT_TEMPLATE=100 LOGIN_TEMPLATE=129 STORAGE_TEMPLATE=130 DETAILS_TEMP
 readonly GATEWAY_TEMPLATE=138
 
 skip() {
-    echo "=================================================================" >&2
-    echo "SKIPPED: $*" >&2
-    echo "The wizard under Wayland was NOT tested." >&2
-    echo "=================================================================" >&2
-    exit "$SKIPPED"
+    skip_or_fail "$*" "The wizard under Wayland was NOT tested."
 }
 fail() {
     echo "FAIL: $*" >&2
@@ -50,7 +50,7 @@ fail() {
 
 [ "$(id -u)" = 0 ] || skip "lab tests build network namespaces and need root"
 ip netns list >/dev/null 2>&1 || skip "\`ip netns\` is not usable here"
-command -v weston >/dev/null || skip "weston is not installed (scripts/install-deps.sh)"
+command -v weston >/dev/null || skip "weston is not installed (scripts/install-deps.sh test)"
 command -v weston-screenshooter >/dev/null || skip "weston-screenshooter is not installed"
 plugins=$("$qtpaths" -query QT_INSTALL_PLUGINS)/platforms
 compgen -G "$plugins/libqwayland-*.so" >/dev/null ||
@@ -132,7 +132,7 @@ export QT_LOGGING_RULES="harrier.instance.debug=true"
 
 # The driver answers each command with a line; `ask` sends one and waits for the reply's key.
 coproc driver {
-    exec ip netns exec "$prefix-wiz" "$driver" -platform wayland --toolkit-boxes \
+    exec ip netns exec "$prefix-wiz" "$driver_program" -platform wayland --toolkit-boxes \
         2>"$work/driver.log" 5>&-
 }
 replies=$work/driver-replies.log
@@ -233,4 +233,32 @@ wait_for "$work/first.log" "asking for attention" ||
 kill -0 "$first" || fail "the first copy ended"
 grep -E "^qt\.qpa" "$work/driver.log" "$work/first.log" && fail "Qt warned about the window system"
 kill -TERM "$first"
+
+# A leak of the wizard's own while it paints under Wayland is still reported: the suppressions
+# hide the plugin's leaks and nothing else. A tree without a leak checker built in gets
+# LeakSanitizer's runtime preloaded. The slow unwinder sees the frames through the plugin's
+# libraries, which keep no frame pointers.
+unwind=fast_unwind_on_malloc=0
+leak_env=(LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:$unwind:exitcode=$LEAK_STATUS"
+    ASAN_OPTIONS="detect_leaks=1:$unwind:exitcode=$LEAK_STATUS")
+if ! readelf -d "$driver_program" | grep -Eq 'NEEDED.*lib[al]san'; then
+    lsan=$(ldconfig -p | awk '$1 == "liblsan.so.0" {print $NF; exit}')
+    [ -n "$lsan" ] || skip_or_fail "LeakSanitizer's runtime is not installed (liblsan0)" \
+        "A leak during a paint under Wayland was NOT looked for."
+    leak_env+=(LD_PRELOAD="$lsan")
+fi
+coproc driver {
+    exec ip netns exec "$prefix-wiz" env "${leak_env[@]}" "$driver_program" -platform wayland \
+        --leak-on-paint 2>"$work/leaky.log" 5>&-
+}
+driver_pid=$driver_PID
+expect event
+dialog 0
+echo quit >&"${driver[1]}"
+status=0
+wait "$driver_pid" || status=$?
+[ "$status" = "$LEAK_STATUS" ] || fail "the leaking driver ended with status $status"
+grep -q "in wl_array_add" "$work/leaky.log" || fail "the leak during a paint was not reported"
+leaks=$(grep -c "^Direct leak" "$work/leaky.log")
+[ "$leaks" = 1 ] || fail "$leaks leaks reported, not only the paint's: the plugin's got through"
 echo "PASS"

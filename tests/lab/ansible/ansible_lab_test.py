@@ -9,8 +9,9 @@
 #
 #   ansible_lab_test.py --lab LAB_SH --cli HARRIER_CLI --sim HARRIER_SIM --collection DIR
 #
-# Exits 77 (skipped) without root. Every namespace, sshd and simulator it starts is ended by
-# name or pid, also when it is killed: a `lab.sh guard` outlives it.
+# Without root or its tools it skips (status 77), or fails when CI is set. Every namespace, sshd
+# and simulator it starts is ended by name or pid, also when it is killed: a `lab.sh guard`
+# outlives it.
 
 import argparse
 import json
@@ -383,15 +384,31 @@ class AnsibleLab(unittest.TestCase):
         self.assertIn('02-4B-53-00-0F-0F: no server answered', output)
 
 
+def missing():
+    """What this machine lacks to run the lab, or nothing."""
+    if os.geteuid() != 0:
+        return 'the lab builds network namespaces and needs root'
+    for program in ('ip', 'ssh', 'ssh-keygen', 'ansible-galaxy', 'ansible-playbook'):
+        if shutil.which(program) is None:
+            return '%s is not installed (scripts/install-deps.sh test)' % program
+    if not os.access('/usr/sbin/sshd', os.X_OK):
+        return '/usr/sbin/sshd is not installed (openssh-server)'
+    return None
+
+
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
     for option in ('--lab', '--cli', '--sim', '--collection'):
         parser.add_argument(option, required=True)
     ARGS, rest = parser.parse_known_args()
-    if os.geteuid() != 0:
-        print('skipped: the lab builds network namespaces and needs root')
-        return 77
+    why_not = missing()
+    if why_not:
+        # One rule for every test that cannot run here: tests/support/skip_or_fail.sh.
+        helper = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support',
+                              'skip_or_fail.sh')
+        return subprocess.run([helper, why_not, 'The Ansible collection was NOT tested.'],
+                              check=False).returncode
     program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
     return 0 if program.result.wasSuccessful() else 1
 

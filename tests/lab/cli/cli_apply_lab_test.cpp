@@ -226,7 +226,7 @@ TEST_F(ApplyLab, ThroughLossNothingIsReportedChangedThatIsNot)
 {
     LossyHost host(lab, "cli");
     if (!host.available())
-        GTEST_SKIP() << "nft is not installed (scripts/install-deps.sh installs nftables)";
+        SKIP_OR_FAIL(kNftMissing);
     QString nftError;
     ASSERT_TRUE(host.drop(20, false, &nftError)) << nftError.toStdString();
 

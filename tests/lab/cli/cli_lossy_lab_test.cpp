@@ -58,7 +58,7 @@ TEST_P(LossyCli, SessionsEndDoneWithTheSettingsInPlace)
     bool nftMissing = false;
     const std::string whyNot = lab.start(&nftMissing);
     if (nftMissing)
-        GTEST_SKIP() << whyNot;
+        SKIP_OR_FAIL(whyNot);
     ASSERT_TRUE(whyNot.empty()) << whyNot;
 
     lab.runSessions("harrier-cli", 'C', [&](const SessionDevice& device, const QString& name) {

@@ -238,7 +238,7 @@ public:
             return m_lab.error();
         *nftMissing = !m_host.available();
         if (*nftMissing)
-            return "nft is not installed (scripts/install-deps.sh installs nftables)";
+            return kNftMissing;
         QString error;
         if (!m_host.drop(m_case.percent, true, &error))
             return "nft refused the rules: " + error.toStdString();
@@ -317,7 +317,7 @@ inline void checkThousandListed(const char* frontEnd, const std::string& client,
     ASSERT_TRUE(lab.ok()) << lab.error();
     LossyHost host(lab, client);
     if (!host.available())
-        GTEST_SKIP() << "nft is not installed (scripts/install-deps.sh installs nftables)";
+        SKIP_OR_FAIL(kNftMissing);
     QString nftError;
     ASSERT_TRUE(host.drop(kPercent, false, &nftError)) << nftError.toStdString();
     QTemporaryDir dir;

@@ -32,6 +32,9 @@
 
 namespace lossy {
 
+inline constexpr char kNftMissing[] =
+    "nft is not installed (scripts/install-deps.sh test installs nftables)";
+
 // nftables on one host of a lab segment: drops `percent` of the UDP datagrams to or from port
 // 8097, each way drawn on its own and counted. The host hears its own broadcast requests too;
 // those copies are neither dropped nor counted.

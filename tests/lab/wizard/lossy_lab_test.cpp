@@ -166,7 +166,7 @@ TEST_P(LossySegment, EverySessionEndsOnceEitherWay)
     ASSERT_TRUE(lab.ok()) << lab.error();
     lossy::LossyHost host(lab, "wiz");
     if (!host.available())
-        GTEST_SKIP() << "nft is not installed (scripts/install-deps.sh installs nftables)";
+        SKIP_OR_FAIL(lossy::kNftMissing);
 
     QTemporaryDir dir;
     const QString devices = writeDeviceFile(dir, lab);

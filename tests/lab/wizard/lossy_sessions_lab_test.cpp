@@ -174,7 +174,7 @@ TEST_P(LossyWizard, SessionsEndDoneWithTheSettingsInPlace)
     bool nftMissing = false;
     const std::string whyNot = lab.start(&nftMissing);
     if (nftMissing)
-        GTEST_SKIP() << whyNot;
+        SKIP_OR_FAIL(whyNot);
     ASSERT_TRUE(whyNot.empty()) << whyNot;
     WizardSession wizard(lab.lab(), {"--request-wait-ms", QString::number(kRequestWaitMs),
                                      "--reply-wait-ms", QString::number(kWriteWaitMs)});

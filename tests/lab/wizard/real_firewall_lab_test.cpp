@@ -11,8 +11,8 @@
 #include "sim_files.h"
 #include "wizard_session.h"
 
-#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -120,9 +120,8 @@ void PrintTo(const Case& c, std::ostream* out)
 }
 
 const Case kCases[] = {
-    {"ufw", "/usr/sbin/ufw", "ufw default deny incoming && ufw --force enable",
-     "sudo ufw allow harrier"},
-    {"firewalld", "/usr/sbin/firewalld", "",
+    {"ufw", "ufw", "ufw default deny incoming && ufw --force enable", "sudo ufw allow harrier"},
+    {"firewalld", "firewalld", "",
      "sudo firewall-cmd --permanent --add-service=harrier && sudo firewall-cmd --reload"},
 };
 
@@ -134,8 +133,8 @@ TEST_P(RealFirewallLab, TheHintsCommandLetsTheRepliesIn)
 {
     LAB_SKIP_UNLESS_AVAILABLE();
     const Case& c = GetParam();
-    if (!QFile::exists(c.program))
-        GTEST_SKIP() << c.program << " is not installed";
+    if (QStandardPaths::findExecutable(c.program).isEmpty())
+        SKIP_OR_FAIL(std::string(c.program) + " is not installed (scripts/install-deps.sh test)");
     const QString machineRuleset = rootRuleset();
     {
         LabSegment lab({{"wiz"}, {"dev", {0}, true, kServers}});

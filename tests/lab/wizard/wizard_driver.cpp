@@ -29,7 +29,9 @@
 // Every message box is reported as {"box":text,"caption":caption}. With --toolkit-boxes the
 // boxes are the toolkit's own, reported and answered once the window system shows them.
 // --ufw-conf PATH and --firewalld-on-bus yes|no play the firewall that the window's hint looks
-// for; --firewall-hint-ms MS shortens the silence before it.
+// for; --firewall-hint-ms MS shortens the silence before it. --leak-on-paint leaks a block of
+// memory (from libwayland-client under Wayland) the first time a widget paints, for a leak
+// checker to find.
 #include "../inside_lab.h"
 #include "app/demo_segment.h"
 #include "platform/language.h"
@@ -58,8 +60,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstddef>
 #include <cstdio>
 #include <deque>
+#include <dlfcn.h>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -134,6 +138,52 @@ public:
         emitLine({{"open", url}});
         return true;
     }
+};
+
+// A leak of the wizard's own, made while a widget paints: the block comes from libwayland-client
+// (a wl_array's), so that its stack passes through that library as the Wayland plugin's own leaks
+// do, and only a suppression that names the plugin's frames lets it be reported.
+class LeakOnPaint : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && !m_leaked) {
+            m_leaked = true;
+            leak();
+        }
+        return false;
+    }
+
+private:
+    // wayland-util.h's struct wl_array, whose layout is part of the library's ABI.
+    struct WlArray
+    {
+        std::size_t size = 0;
+        std::size_t alloc = 0;
+        void* data = nullptr;
+    };
+    static constexpr std::size_t kLeakBytes = 4321;
+
+    static void leak()
+    {
+        void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
+        void* add = library ? dlsym(library, "wl_array_add") : nullptr;
+        // Kept in a volatile so that the allocation is not optimised away, then lost.
+        void* volatile block = nullptr;
+        if (add) {
+            WlArray array;
+            block = reinterpret_cast<void* (*)(WlArray*, std::size_t)>(add)(&array, kLeakBytes);
+        } else {
+            std::fputs("wizard_driver: libwayland-client is not loaded\n", stderr);
+            block = ::operator new(kLeakBytes);
+        }
+        if (library)
+            dlclose(library);
+        (void)block;
+    }
+
+    bool m_leaked = false;
 };
 
 class Driver : public QObject
@@ -400,9 +450,13 @@ int main(int argc, char* argv[])
                                             "ms");
     const QCommandLineOption toolkitBoxes("toolkit-boxes",
                                           "The toolkit's message boxes, answered once shown.");
+    const QCommandLineOption leakOnPaint("leak-on-paint", "Leaks memory in the first paint.");
     parser.addOptions({demoOption, discoveryMs, replyWaitMs, requestWaitMs, ufwConf, firewalldOnBus,
-                       firewallHintMs, toolkitBoxes});
+                       firewallHintMs, toolkitBoxes, leakOnPaint});
     parser.process(app);
+    LeakOnPaint leaker;
+    if (parser.isSet(leakOnPaint))
+        app.installEventFilter(&leaker);
 
     const Language language = ChooseLanguage(LocaleSettingsFromEnvironment());
     UserLocale locale(language, ChooseWireCodePage({}, {}, InfoOf(language).codePage));
