@@ -47,6 +47,11 @@ sources() {
         apply_document)
             echo "$here/apply_document_fuzz.cpp $root/cli/apply_document.cpp" \
                 "$root/cli/cli_request.cpp $root/cli/server_match.cpp" \
+                "$root/cli/settings_table.cpp $root/cli/option_rows.cpp" \
+                "$root/cli/setting_rows.cpp $root/cli/setting_value.cpp $root/cli/cli_output.cpp" \
+                "$root/core/details_rows.cpp $root/res/core_strings.cpp $root/res/string_table.cpp" \
+                "$root/core/server_name.cpp $root/protocol/find_tag.cpp" \
+                "$root/protocol/value_codec.cpp $root/protocol/request_builder.cpp" \
                 "$root/platform/wire_code_page.cpp"
             ;;
         *) usage ;;
