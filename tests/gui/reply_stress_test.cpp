@@ -322,7 +322,9 @@ TEST_F(ReplyStorm, NeverMoreThanOneWindowOpenAtOnce)
     feeder.start();
     loop.exec();
     feeder.stop();
-    QCoreApplication::sendPostedEvents(&window, WM_DEVICE_REPLY);
+    // The storm's last replies are dropped, not delivered: with the feeder stopped nobody would
+    // answer a window one of them opens.
+    QCoreApplication::removePostedEvents(&window, WM_DEVICE_REPLY);
 
     std::printf("storm: %d datagrams, %d user actions (%d while a reply was awaited), %d dialogs "
                 "and %d messages shown (%d while a reply was awaited), %zu requests sent\n",
