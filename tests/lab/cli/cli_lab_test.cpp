@@ -153,7 +153,9 @@ TEST(CliLab, DiscoverListsEveryServerOfABurstLargerThanOneRead)
         sim.waitForLine([](const QString& line) { return line.contains("\"ready\""); }, kCliWaitMs))
         << sim.errorOutput().toStdString();
 
-    CliRun cli(lab, "cli", QStringList{"discover", "--json"} + kWait);
+    // A simulator of 600 under the sanitizers can take longer than the usual half second to
+    // answer them all; the batches are what this test is about.
+    CliRun cli(lab, "cli", QStringList{"discover", "--json", "--wait", "3"});
     const CliResult r = cli.finish();
     ASSERT_EQ(r.exitCode, 0) << r;
     QStringList listed;
