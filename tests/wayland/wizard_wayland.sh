@@ -12,7 +12,7 @@
 # PICTURE, if given, keeps the compositor's picture of the main window with its servers.
 # Last, a leak the driver makes during a paint must be reported despite the suppressions.
 # Without root, weston or Qt's Wayland plugin it skips (status 77), or fails when CI is set.
-set -euo pipefail
+set -Eeuo pipefail
 # shellcheck source=SCRIPTDIR/../support/skip_or_fail.sh
 source "$(dirname "$0")/../support/skip_or_fail.sh"
 
@@ -41,12 +41,15 @@ skip() {
 }
 fail() {
     echo "FAIL: $*" >&2
+    [ -n "${work:-}" ] || exit 1
     for log in "$work"/*.log; do
         echo "--- $(basename "$log"):" >&2
         tail -n 20 "$log" >&2
     done
     exit 1
 }
+# A command that fails without a word of its own still says where the run ended, and with what.
+trap 'fail "line $LINENO: \`$BASH_COMMAND\` ended with status $?"' ERR
 
 [ "$(id -u)" = 0 ] || skip "lab tests build network namespaces and need root"
 ip netns list >/dev/null 2>&1 || skip "\`ip netns\` is not usable here"
@@ -232,7 +235,8 @@ wait_for "$work/first.log" "asking for attention" ||
     fail "the first copy did not ask for attention"
 kill -0 "$first" || fail "the first copy ended"
 grep -E "^qt\.qpa" "$work/driver.log" "$work/first.log" && fail "Qt warned about the window system"
-kill -TERM "$first"
+# It may have ended on its own since; the namespace's end takes it either way.
+kill -TERM "$first" 2>/dev/null || true
 
 # A leak of the wizard's own while it paints under Wayland is still reported: the suppressions
 # hide the plugin's leaks and nothing else. A tree without a leak checker built in gets
@@ -241,8 +245,10 @@ kill -TERM "$first"
 unwind=fast_unwind_on_malloc=0
 leak_env=(LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:$unwind:exitcode=$LEAK_STATUS"
     ASAN_OPTIONS="detect_leaks=1:$unwind:exitcode=$LEAK_STATUS")
-if ! readelf -d "$driver_program" | grep -Eq 'NEEDED.*lib[al]san'; then
-    lsan=$(ldconfig -p | awk '$1 == "liblsan.so.0" {print $NF; exit}')
+# Each list is read whole: a reader that stopped early would leave the writer a broken pipe,
+# which pipefail counts as a failure once the list outgrows the pipe's buffer.
+if ! grep -Eq 'NEEDED.*lib[al]san' <<<"$(readelf -d "$driver_program")"; then
+    lsan=$(ldconfig -p | awk '$1 == "liblsan.so.0" && !found {print $NF; found = 1}')
     [ -n "$lsan" ] || skip_or_fail "LeakSanitizer's runtime is not installed (liblsan0)" \
         "A leak during a paint under Wayland was NOT looked for."
     leak_env+=(LD_PRELOAD="$lsan")
@@ -259,6 +265,6 @@ status=0
 wait "$driver_pid" || status=$?
 [ "$status" = "$LEAK_STATUS" ] || fail "the leaking driver ended with status $status"
 grep -q "in wl_array_add" "$work/leaky.log" || fail "the leak during a paint was not reported"
-leaks=$(grep -c "^Direct leak" "$work/leaky.log")
+leaks=$(grep -c "^Direct leak" "$work/leaky.log" || true)
 [ "$leaks" = 1 ] || fail "$leaks leaks reported, not only the paint's: the plugin's got through"
 echo "PASS"
