@@ -41,9 +41,8 @@ std::uint64_t macKey(const std::uint8_t* mac)
 
 ApplyRun::ApplyRun(DeviceTransport& transport, const CliRequest& request,
                    const std::vector<ApplyEntry>& entries, const std::vector<CliSecrets>& secrets,
-                   const WireCodePage& codePage, ExchangeTimes times, RestartQuestion askRestart)
-    : NetworkRun(transport, request, codePage, std::move(times)),
-      m_askRestart(std::move(askRestart))
+                   const WireCodePage& codePage, ExchangeTimes times)
+    : NetworkRun(transport, request, codePage, std::move(times))
 {
     m_sessions.resize(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -73,8 +72,8 @@ void ApplyRun::onDatagram(const ReceivedDatagram& datagram)
     if (session == m_byMac.end())
         return;
     Session& s = *session->second;
-    if (s.exchange && s.result == Result::Pending)
-        onEvent(s, s.exchange->onDatagram(datagram, now()));
+    if (s.job && s.result == Result::Pending)
+        s.job->deliver(datagram);
 }
 
 void ApplyRun::listed(ServerEntry&, const ReceivedDatagram& reply)
@@ -122,13 +121,15 @@ void ApplyRun::launchWaiting()
 
 void ApplyRun::begin(Session& session)
 {
-    session.exchange = std::make_unique<Exchange>(*session.server, m_sink, m_times);
-    session.wake = std::make_unique<QTimer>();
-    session.wake->setSingleShot(true);
-    connect(session.wake.get(), &QTimer::timeout, this, [this, &session] {
+    session.job = std::make_unique<ExchangeJob>(*session.server, m_exchangeSink, m_times);
+    connect(session.job.get(), &ExchangeJob::progressed, this, [this, &session](ExchangeEvent) {
         if (session.result == Result::Pending)
-            onEvent(session, session.exchange->onTime(now()));
+            onSettingsRead(session);
     });
+    connect(session.job.get(), &ExchangeJob::finished, this,
+            [this, &session](ExchangeOutcome outcome, ExchangeEvent event) {
+                onFinished(session, outcome, event);
+            });
     const QString& user = m_request.user;
     const std::string userBytes = m_codePage.ClipBytes(m_codePage.Encode(user), kLoginTextBytes);
     const std::string password = m_codePage.ClipBytes(
@@ -136,35 +137,22 @@ void ApplyRun::begin(Session& session)
     verbose(QStringLiteral("-> login to %1 (%2)")
                 .arg(QString::fromStdString(FormatIPv4(session.server->address)),
                      FormatMacDashes(session.entry->mac)));
-    onEvent(session, session.exchange->login(userBytes, password, now()));
+    session.job->login(userBytes, password);
 }
 
-void ApplyRun::onEvent(Session& session, ExchangeEvent event)
+void ApplyRun::onFinished(Session& session, ExchangeOutcome outcome, ExchangeEvent event)
 {
     if (session.result != Result::Pending)
         return;
-    arm(*session.wake, session.exchange->nextWake());
-    switch (event) {
-    case ExchangeEvent::None:
-    case ExchangeEvent::Dropped:
-    case ExchangeEvent::Details:
-        return;
-    case ExchangeEvent::SettingsRead:
-        onSettingsRead(session);
-        return;
-    case ExchangeEvent::Written:
-    case ExchangeEvent::WrittenByReadBack:
+    switch (outcome) {
+    case ExchangeOutcome::Done:
+    case ExchangeOutcome::DoneByReadBack:
         end(session, Result::Changed);
         return;
-    case ExchangeEvent::LoginRefused:
-    case ExchangeEvent::SettingsIncomplete:
-    case ExchangeEvent::NotTaken:
-    case ExchangeEvent::InUse:
-    case ExchangeEvent::WriteFailed:
+    case ExchangeOutcome::Refused:
         end(session, Result::Failed, kRefused, EnglishText(StringNumberOf(event)));
         return;
-    case ExchangeEvent::NoReply:
-    case ExchangeEvent::InterfaceGone:
+    case ExchangeOutcome::NoReply:
         end(session, Result::Failed, kNoReply, EnglishText(StringNumberOf(event)));
         return;
     }
@@ -172,40 +160,29 @@ void ApplyRun::onEvent(Session& session, ExchangeEvent event)
 
 void ApplyRun::onSettingsRead(Session& session)
 {
-    session.plan = PlanServer(*session.exchange->settings(), *session.entry, *session.secrets,
+    session.plan = PlanServer(*session.job->exchange().settings(), *session.entry, *session.secrets,
                               m_codePage, QDateTime::currentDateTime());
     const ServerPlan& plan = session.plan;
-    const auto logout = [&] {
-        session.exchange->logout(now());
-        session.wake->stop();
-    };
     if (!plan.refusal.isEmpty()) {
-        logout();
+        session.job->logout();
         end(session, Result::Failed, kUsage, plan.refusal);
         return;
     }
-    if (plan.changes.empty()) {
-        logout();
-        end(session, Result::Unchanged);
+    // The question was answered before the run: an entry's own answer, or the run's.
+    const RestartChoice choice =
+        session.entry->restartGiven ? session.entry->settings.restart : m_request.restart;
+    const WriteDecision decision =
+        DecideWrite({.write = !plan.changes.empty(),
+                     .restartQuestion = plan.needsRestartAnswer,
+                     .withClock = plan.withClock},
+                    choice == RestartChoice::Yes ? RestartChoice::Yes : RestartChoice::No);
+    if (decision.step == WriteDecision::Step::Logout || m_request.check) {
+        session.job->logout();
+        end(session, plan.changes.empty() ? Result::Unchanged : Result::Changed);
         return;
-    }
-    if (m_request.check) {
-        logout();
-        end(session, Result::Changed);
-        return;
-    }
-    std::uint8_t restart = RESTART_NO;
-    if (plan.needsRestartAnswer) {
-        const RestartChoice choice =
-            session.entry->restartGiven ? session.entry->settings.restart : m_request.restart;
-        const bool yes =
-            choice == RestartChoice::Yes ||
-            (choice == RestartChoice::Ask && m_askRestart &&
-             m_askRestart(FormatMacDashes(session.entry->mac) + QLatin1Char(' ') + session.name));
-        restart = yes ? RESTART_YES : RESTART_NO;
     }
     session.writing = true;
-    onEvent(session, session.exchange->write(plan.edited, plan.withClock, restart, now()));
+    session.job->write(plan.edited, decision.withClock, decision.restart);
 }
 
 void ApplyRun::end(Session& session, Result result, int exitCode, const QString& error)
@@ -213,9 +190,8 @@ void ApplyRun::end(Session& session, Result result, int exitCode, const QString&
     session.result = result;
     session.exitCode = exitCode;
     session.error = error;
-    if (session.exchange) {
-        session.exchange->stop();
-        session.wake->stop();
+    if (session.job) {
+        session.job->stop();
         --m_running;
     }
     ++m_ended;

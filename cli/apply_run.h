@@ -12,11 +12,9 @@
 #include "cli/network_run.h"
 #include "cli/settings_edit.h"
 #include "core/exchange.h"
-
-#include <QTimer>
+#include "session/exchange_job.h"
 
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,13 +22,11 @@
 class ApplyRun : public NetworkRun
 {
 public:
-    // Asks whether one server restarts after a change that needs it.
-    using RestartQuestion = std::function<bool(const QString& server)>;
-
-    // `secrets` holds one entry per document entry, in its order.
+    // `secrets` holds one entry per document entry, in its order. The restart question has
+    // been answered before: `request.restart` is yes or no unless every entry says its own.
     ApplyRun(DeviceTransport& transport, const CliRequest& request,
              const std::vector<ApplyEntry>& entries, const std::vector<CliSecrets>& secrets,
-             const WireCodePage& codePage, ExchangeTimes times, RestartQuestion askRestart);
+             const WireCodePage& codePage, ExchangeTimes times);
     ~ApplyRun() override;
 
 private:
@@ -41,8 +37,7 @@ private:
         const CliSecrets* secrets = nullptr;
         ServerEntry* server = nullptr;
         QString name; // as discovery reported it
-        std::unique_ptr<Exchange> exchange;
-        std::unique_ptr<QTimer> wake;
+        std::unique_ptr<ExchangeJob> job;
         ServerPlan plan;
         bool writing = false;
         Result result = Result::Pending;
@@ -56,13 +51,12 @@ private:
     void sent(const Outgoing& outgoing) override;
     void launchWaiting();
     void begin(Session& session);
-    void onEvent(Session& session, ExchangeEvent event);
+    void onFinished(Session& session, ExchangeOutcome outcome, ExchangeEvent event);
     void onSettingsRead(Session& session);
     void end(Session& session, Result result, int exitCode = 0, const QString& error = {});
     void report(const Session& session);
     void finishRun();
 
-    RestartQuestion m_askRestart;
     std::vector<QString> m_names; // row by row as m_servers
 
     std::vector<Session> m_sessions; // in document order

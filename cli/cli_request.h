@@ -5,6 +5,8 @@
 // The command line of harrier-cli as plain values, checked before anything is sent.
 #pragma once
 
+#include "core/write_decision.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,6 @@
 #include <optional>
 
 enum class CliCommand { None, Discover, Details, Get, Set, Apply };
-enum class RestartChoice { Ask, Yes, No };
 
 // A clock value as typed: the texts go to the rules, which normalise and judge them.
 struct ClockTexts

@@ -75,10 +75,6 @@ CliSession::CliSession(DeviceTransport& transport, const CliRequest& request,
     : NetworkRun(transport, request, codePage, std::move(times)), m_secrets(secrets),
       m_askRestart(std::move(askRestart))
 {
-    m_exchangeWake.setSingleShot(true);
-    m_exchangeWake.setTimerType(Qt::PreciseTimer);
-    connect(&m_exchangeWake, &QTimer::timeout, this,
-            [this] { onEvent(m_exchange->onTime(now())); });
 }
 
 void CliSession::finish(int code, const QString& error)
@@ -87,9 +83,8 @@ void CliSession::finish(int code, const QString& error)
         return;
     m_done = true;
     m_discovery.stop();
-    m_exchangeWake.stop();
-    if (m_exchange)
-        m_exchange->stop();
+    if (m_job)
+        m_job->stop();
     if (!error.isEmpty())
         print(stderr, QStringLiteral("harrier-cli: %1\n").arg(error));
     QCoreApplication::exit(code);
@@ -120,7 +115,7 @@ void CliSession::sent(const Outgoing& outgoing)
                                                      .arg(interfaceName(outgoing.interfaceIndex)));
     } else {
         m_lastSequence = outgoing.sequence;
-        const ServerEntry& server = m_exchange->server();
+        const ServerEntry& server = m_job->server();
         line = QStringLiteral("-> %1 #%2 to %3 on %4")
                    .arg(QLatin1String(typeName(outgoing.type)))
                    .arg(outgoing.sequence)
@@ -140,23 +135,22 @@ void CliSession::sent(const Outgoing& outgoing)
 
 void CliSession::onDatagram(const ReceivedDatagram& datagram)
 {
-    if (!m_exchange)
-        return;
-    const int asked = m_lastSequence;
-    const ExchangeEvent event = m_exchange->onDatagram(datagram, now());
-    if (event != ExchangeEvent::Dropped) {
-        MessageHeader header;
-        std::memcpy(&header, datagram.data, sizeof header);
-        verbose(header.type == MSG_DISCOVER
-                    ? QStringLiteral("<- discovery reply from %1 on %2")
-                          .arg(QString::fromStdString(FormatIPv4(datagram.source)),
-                               interfaceName(datagram.interfaceIndex))
-                    : QStringLiteral("<- %1 reply #%2 status %3")
-                          .arg(QLatin1String(typeName(header.type)))
-                          .arg(asked)
-                          .arg(int(header.status)));
-    }
-    onEvent(event);
+    if (m_job)
+        m_job->deliver(datagram);
+}
+
+void CliSession::onHeard(const ReceivedDatagram& datagram)
+{
+    MessageHeader header;
+    std::memcpy(&header, datagram.data, sizeof header);
+    verbose(header.type == MSG_DISCOVER
+                ? QStringLiteral("<- discovery reply from %1 on %2")
+                      .arg(QString::fromStdString(FormatIPv4(datagram.source)),
+                           interfaceName(datagram.interfaceIndex))
+                : QStringLiteral("<- %1 reply #%2 status %3")
+                      .arg(QLatin1String(typeName(header.type)))
+                      .arg(m_lastSequence)
+                      .arg(int(header.status)));
 }
 
 void CliSession::listed(ServerEntry& server, const ReceivedDatagram& reply)
@@ -211,53 +205,49 @@ void CliSession::endDiscovery()
         return;
     }
     m_servers.SelectServer(m_servers.at(rows.front()));
-    m_exchange = std::make_unique<Exchange>(*m_servers.FindSelectedServer(), m_sink, m_times);
+    m_job = std::make_unique<ExchangeJob>(*m_servers.FindSelectedServer(), m_exchangeSink, m_times);
+    connect(m_job.get(), &ExchangeJob::heard, this, &CliSession::onHeard);
+    connect(m_job.get(), &ExchangeJob::progressed, this, &CliSession::onProgress);
+    connect(m_job.get(), &ExchangeJob::finished, this, &CliSession::onFinished);
     if (m_request.command == CliCommand::Details) {
-        onEvent(m_exchange->details(now()));
+        m_job->details();
         return;
     }
     const std::string user =
         m_codePage.ClipBytes(m_codePage.Encode(m_request.user), kLoginTextBytes);
     const std::string password = m_codePage.ClipBytes(
         m_codePage.Encode(QString::fromUtf8(m_secrets.adminPassword)), kLoginTextBytes);
-    onEvent(m_exchange->login(user, password, now()));
+    m_job->login(user, password);
 }
 
-void CliSession::onEvent(ExchangeEvent event)
+void CliSession::onProgress(ExchangeEvent event)
 {
-    arm(m_exchangeWake, m_exchange->nextWake());
-    switch (event) {
-    case ExchangeEvent::None:
-    case ExchangeEvent::Dropped:
-        return;
-    case ExchangeEvent::Details: {
-        const std::vector<std::uint8_t>& reply = m_exchange->detailsReply();
-        const int length = static_cast<int>(reply.size());
-        print(stdout, m_request.json ? JsonLine(DetailsJson(reply.data(), length, m_codePage))
-                                     : DetailsText(reply.data(), length, m_codePage));
-        finish(kDone);
+    if (event == ExchangeEvent::SettingsRead) {
+        onSettingsRead(*m_job->exchange().settings());
         return;
     }
-    case ExchangeEvent::SettingsRead:
-        onSettingsRead(*m_exchange->settings());
-        return;
-    case ExchangeEvent::Written:
+    const std::vector<std::uint8_t>& reply = m_job->exchange().detailsReply();
+    const int length = static_cast<int>(reply.size());
+    print(stdout, m_request.json ? JsonLine(DetailsJson(reply.data(), length, m_codePage))
+                                 : DetailsText(reply.data(), length, m_codePage));
+    finish(kDone);
+}
+
+void CliSession::onFinished(ExchangeOutcome outcome, ExchangeEvent event)
+{
+    switch (outcome) {
+    case ExchangeOutcome::Done:
         print(stdout, QStringLiteral("Settings written.\n"));
         finish(kDone);
         return;
-    case ExchangeEvent::WrittenByReadBack:
+    case ExchangeOutcome::DoneByReadBack:
         print(stdout, EnglishText(StringNumberOf(event)) + QLatin1Char('\n'));
         finish(kDone);
         return;
-    case ExchangeEvent::LoginRefused:
-    case ExchangeEvent::SettingsIncomplete: // the engine has logged out
-    case ExchangeEvent::NotTaken:
-    case ExchangeEvent::InUse:
-    case ExchangeEvent::WriteFailed:
+    case ExchangeOutcome::Refused:
         finish(kRefused, EnglishText(StringNumberOf(event)));
         return;
-    case ExchangeEvent::NoReply:
-    case ExchangeEvent::InterfaceGone:
+    case ExchangeOutcome::NoReply:
         finish(kNoReply, EnglishText(StringNumberOf(event)));
         return;
     }
@@ -265,14 +255,13 @@ void CliSession::onEvent(ExchangeEvent event)
 
 void CliSession::logout()
 {
-    // Servers do not answer it; it only ends the administrator's session.
-    onEvent(m_exchange->logout(now()));
+    m_job->logout();
 }
 
 void CliSession::onSettingsRead(const AnySettings& read)
 {
     if (m_request.command == CliCommand::Get) {
-        print(stdout, settingsOutput(read, m_request.json, m_codePage, m_exchange->server().mac));
+        print(stdout, settingsOutput(read, m_request.json, m_codePage, m_job->server().mac));
         logout();
         finish(kDone);
         return;
@@ -284,25 +273,27 @@ void CliSession::onSettingsRead(const AnySettings& read)
         finish(kUsage, edit.refusal);
         return;
     }
-    std::uint8_t restart = RESTART_NO;
-    if (edit.verdict.configChanged) {
-        const bool yes =
-            m_request.restart == RestartChoice::Yes ||
-            (m_request.restart == RestartChoice::Ask && m_askRestart && m_askRestart());
-        restart = yes ? RESTART_YES : RESTART_NO;
-    } else if (!edit.verdict.writeWithoutRestart && !m_request.syncClock) {
+    const bool withClock = edit.verdict.writeWithoutRestart || m_request.syncClock;
+    WriteDecision decision = DecideWrite({.write = edit.verdict.configChanged || withClock,
+                                          .restartQuestion = edit.verdict.configChanged,
+                                          .withClock = withClock},
+                                         m_request.restart);
+    if (decision.step == WriteDecision::Step::Logout) {
         logout();
         print(stdout, QStringLiteral("Nothing to change.\n"));
         finish(kDone);
         return;
     }
+    // Without a terminal to ask on, the server does not restart.
+    if (decision.step == WriteDecision::Step::AskRestart)
+        decision = AnswerRestart(decision, m_askRestart && m_askRestart());
     // --sync-clock means this moment, after any question, and is always sent.
     AnySettings written = edit.settings;
-    const bool withClock = edit.verdict.writeWithoutRestart || m_request.syncClock;
     if (m_request.syncClock)
         StampClock(written, QDateTime::currentDateTime());
-    m_writeNote = QStringLiteral("restart %1, date and time %2")
-                      .arg(restart == RESTART_YES ? QStringLiteral("yes") : QStringLiteral("no"),
-                           withClock ? QStringLiteral("sent") : QStringLiteral("not sent"));
-    onEvent(m_exchange->write(written, withClock, restart, now()));
+    m_writeNote =
+        QStringLiteral("restart %1, date and time %2")
+            .arg(decision.restart == RESTART_YES ? QStringLiteral("yes") : QStringLiteral("no"),
+                 decision.withClock ? QStringLiteral("sent") : QStringLiteral("not sent"));
+    m_job->write(written, decision.withClock, decision.restart);
 }

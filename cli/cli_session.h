@@ -11,8 +11,7 @@
 #include "cli/settings_edit.h"
 #include "core/exchange.h"
 #include "platform/wire_code_page.h"
-
-#include <QTimer>
+#include "session/exchange_job.h"
 
 #include <functional>
 #include <map>
@@ -33,7 +32,9 @@ private:
     void endDiscovery() override;
     void onDatagram(const ReceivedDatagram& datagram) override;
     void sent(const Outgoing& outgoing) override;
-    void onEvent(ExchangeEvent event);
+    void onHeard(const ReceivedDatagram& datagram);
+    void onProgress(ExchangeEvent event);
+    void onFinished(ExchangeOutcome outcome, ExchangeEvent event);
     void onSettingsRead(const AnySettings& read);
     void logout();
     QString interfaceName(unsigned interfaceIndex);
@@ -45,9 +46,8 @@ private:
     std::map<unsigned, QString> m_interfaceNames;
     // Asked once per interface and run: a thousand replies come on a few.
     std::map<unsigned, std::vector<InterfaceAddress>> m_interfaceAddresses;
-    std::unique_ptr<Exchange> m_exchange;
+    std::unique_ptr<ExchangeJob> m_job;
     // For --verbose: the request whose reply is awaited, and what the write carries.
     int m_lastSequence = 0;
     QString m_writeNote;
-    QTimer m_exchangeWake; // re-armed from m_exchange->nextWake()
 };

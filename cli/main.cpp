@@ -160,14 +160,28 @@ int prepareApply(const CliRequest& request, const WireCodePage& page,
     return 0;
 }
 
-// Whether some entry may need the restart question and leaves it to --restart ask.
-bool applyMayAsk(const CliRequest& request, const std::vector<ApplyEntry>& entries)
+// The entries that may need the restart question and leave it to --restart ask.
+std::vector<const ApplyEntry*> entriesToAsk(const CliRequest& request,
+                                            const std::vector<ApplyEntry>& entries)
 {
+    std::vector<const ApplyEntry*> asked;
     if (request.check || request.restart != RestartChoice::Ask)
-        return false;
-    return std::any_of(entries.begin(), entries.end(), [](const ApplyEntry& entry) {
-        return !entry.restartGiven && MayNeedRestart(entry.settings);
-    });
+        return asked;
+    for (const ApplyEntry& entry : entries)
+        if (!entry.restartGiven && MayNeedRestart(entry.settings))
+            asked.push_back(&entry);
+    return asked;
+}
+
+// Once, before anything is sent: no session waits on the terminal while others are in flight.
+RestartChoice askApplyRestart(Terminal& terminal, const std::vector<const ApplyEntry*>& asked)
+{
+    QString question = QStringLiteral("A change in the document takes effect only after a "
+                                      "restart of the server:\n");
+    for (const ApplyEntry* entry : asked)
+        question += QStringLiteral("  %1\n").arg(FormatMacDashes(entry->mac));
+    question += QStringLiteral("Restart each of them that is changed?");
+    return terminal.askYes(question.toUtf8().constData()) ? RestartChoice::Yes : RestartChoice::No;
 }
 
 } // namespace
@@ -213,17 +227,17 @@ int main(int argc, char* argv[])
         std::vector<CliSecrets> entrySecrets;
         if (const int code = prepareApply(request, *wire.page, entries, entrySecrets))
             return code;
-        Terminal terminal;
-        if (applyMayAsk(request, entries) && !terminal.isOpen())
-            return usageError(QStringLiteral("--restart: ask needs a terminal; give --restart "
-                                             "yes or --restart no, or restart: in each entry"));
+        CliRequest runRequest = request;
+        const std::vector<const ApplyEntry*> asked = entriesToAsk(request, entries);
+        if (!asked.empty()) {
+            Terminal terminal;
+            if (!terminal.isOpen())
+                return usageError(QStringLiteral("--restart: ask needs a terminal; give --restart "
+                                                 "yes or --restart no, or restart: in each entry"));
+            runRequest.restart = askApplyRestart(terminal, asked);
+        }
         CDeviceSocket socket;
-        ApplyRun run(socket, request, entries, entrySecrets, *wire.page, times,
-                     [&terminal](const QString& server) {
-                         const QString question =
-                             QStringLiteral("%1: restart the server now?").arg(server);
-                         return terminal.askYes(question.toUtf8().constData());
-                     });
+        ApplyRun run(socket, runRequest, entries, entrySecrets, *wire.page, times);
         QTimer::singleShot(0, &run, [&run] { run.start(); });
         return QCoreApplication::exec();
     }

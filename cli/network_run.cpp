@@ -20,6 +20,7 @@ NetworkRun::NetworkRun(DeviceTransport& transport, const CliRequest& request,
                        const WireCodePage& codePage, ExchangeTimes times)
     : m_transport(transport), m_request(request), m_codePage(codePage), m_times(std::move(times)),
       m_sink(transport, [this](const Outgoing& outgoing) { sent(outgoing); }),
+      m_exchangeSink(m_sink, SharedDiscovery::IntervalFor(m_times)),
       m_discovery(m_sink, request.waitMs, [this] { endDiscovery(); }),
       m_replies(*this, [this](const ReceivedDatagram& datagram) { receive(datagram); })
 {

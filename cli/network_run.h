@@ -12,6 +12,7 @@
 #include "core/exchange.h"
 #include "core/server_list.h"
 #include "protocol/received_datagram.h"
+#include "session/shared_discovery.h"
 #include "transport/reply_queue.h"
 #include "transport/transport_sink.h"
 
@@ -48,6 +49,8 @@ protected:
     const WireCodePage& m_codePage;
     ExchangeTimes m_times;
     TransportSink m_sink;
+    // What the exchanges send: their discovery for a restarting server is shared.
+    SharedDiscovery m_exchangeSink;
     CliDiscovery m_discovery;
     ServerList m_servers;
     // Once the run has its result, whatever else arrives is left unread.

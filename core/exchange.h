@@ -81,6 +81,14 @@ public:
     // The user started something else: every wait and every repeat ends.
     void stop();
     bool busy() const { return m_step != Step::Idle; }
+    // A write has gone out and its outcome is still to come.
+    bool writing() const
+    {
+        return m_step == Step::Write || m_step == Step::CheckLogin || m_step == Step::CheckRead ||
+               m_step == Step::Rediscovery;
+    }
+    // A restarting server is looked for by discovery.
+    bool awaitingServer() const { return m_step == Step::Rediscovery; }
     // Whether the user, the password or a datagram that carried a password is still kept:
     // never once an exchange has ended.
     bool holdsSecrets() const;

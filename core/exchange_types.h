@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 using Duration = std::chrono::milliseconds;
@@ -50,3 +51,38 @@ enum class ExchangeEvent {
     NoReply,            // the wait ended in silence
     InterfaceGone,      // the server's network went away; nothing was sent
 };
+
+// How an exchange ended, classified once for every front end.
+enum class ExchangeOutcome {
+    Done,           // the server's reply said so
+    DoneByReadBack, // no reply, but the settings read back show the write
+    Refused,        // the server answered no: login, incomplete settings, in use, failed
+    NoReply,        // silence, or the server's network went away
+};
+
+// The outcome of an event that ends the exchange; none while it goes on, or when it waits for
+// the front end (SettingsRead, Details).
+constexpr std::optional<ExchangeOutcome> OutcomeOf(ExchangeEvent event)
+{
+    switch (event) {
+    case ExchangeEvent::Written:
+        return ExchangeOutcome::Done;
+    case ExchangeEvent::WrittenByReadBack:
+        return ExchangeOutcome::DoneByReadBack;
+    case ExchangeEvent::LoginRefused:
+    case ExchangeEvent::SettingsIncomplete:
+    case ExchangeEvent::NotTaken:
+    case ExchangeEvent::InUse:
+    case ExchangeEvent::WriteFailed:
+        return ExchangeOutcome::Refused;
+    case ExchangeEvent::NoReply:
+    case ExchangeEvent::InterfaceGone:
+        return ExchangeOutcome::NoReply;
+    case ExchangeEvent::None:
+    case ExchangeEvent::Dropped:
+    case ExchangeEvent::SettingsRead:
+    case ExchangeEvent::Details:
+        break;
+    }
+    return std::nullopt;
+}

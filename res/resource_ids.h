@@ -110,5 +110,4 @@ constexpr int IDC_DETAILS_LIST = 1030;
 
 // Timers of the main window.
 constexpr int IDT_DISCOVERY = 100;
-constexpr int IDT_REQUEST_WAIT = 102;
 constexpr int IDT_DISCOVERY_COPY = 103;

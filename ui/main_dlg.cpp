@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -163,9 +164,8 @@ void CMainDlg::OnRefresh()
 {
     EnableDlgItem(IDC_CONFIGURE, false);
     EnableDlgItem(IDC_DETAILS, false);
-    StopWaiting();
-    // The exchange names an entry that is about to go.
-    m_exchange.reset();
+    // The exchanges name entries that are about to go.
+    StopEveryJob();
     ClearServers();
     m_interfaceAddresses.clear();
     // Without the port nothing can be found: say so once the window is up, rather than show an
@@ -189,6 +189,7 @@ void CMainDlg::SetTimerIntervals(const MainTimerIntervals& intervals)
     m_intervals = intervals;
     m_exchangeTimes = ExchangeTimes::ScaledTo(std::chrono::milliseconds(intervals.requestWaitMs),
                                               std::chrono::milliseconds(intervals.replyWaitMs));
+    m_exchangeSink.setInterval(SharedDiscovery::IntervalFor(m_exchangeTimes));
 }
 
 void CMainDlg::OnAbout()
@@ -210,8 +211,6 @@ void CMainDlg::OnTimer(int id)
     }
     if (id == IDT_DISCOVERY_COPY)
         OnDiscoveryTime();
-    if (id == IDT_REQUEST_WAIT)
-        OnExchangeTime();
 }
 
 bool CMainDlg::event(QEvent* event)
@@ -233,13 +232,18 @@ void CMainDlg::DispatchReply(const ReceivedDatagram& reply)
         m_firewallHint->replyArrived();
         if (m_discoveryOpen)
             AddServer(reply.source, reply.data, reply.interfaceIndex);
-    } else if (!m_exchange || &m_exchange->server() != FindSelectedServer()) {
-        // Only the selected server's exchange is listened to.
-        return;
     }
-    // A restarting server is awaited by its discovery reply too.
-    if (m_exchange && (header.type != MSG_DISCOVER || m_exchange->busy()))
-        Present(m_exchange->onDatagram(reply, std::chrono::steady_clock::now()));
+    // Every exchange under way judges the datagram and keeps what its own server sent, wherever
+    // the highlight is. One may end another by what it shows, so each is looked for again.
+    std::vector<QPointer<ExchangeJob>> jobs;
+    if (m_job)
+        jobs.emplace_back(m_job.get());
+    for (const auto& job : m_writesAway)
+        jobs.emplace_back(job.get());
+    for (const QPointer<ExchangeJob>& job : jobs) {
+        if (job)
+            job->deliver(reply);
+    }
 }
 
 void CMainDlg::paintEvent(QPaintEvent* event)
@@ -275,8 +279,7 @@ void CMainDlg::done(int result)
     KillTimer(IDT_DISCOVERY);
     KillTimer(IDT_DISCOVERY_COPY);
     m_discoveryRounds.stop();
-    StopWaiting();
-    m_exchange.reset();
+    StopEveryJob();
     m_firewallHint->discoveryEnded();
     CDialog::done(result);
     ClearServers();

@@ -14,6 +14,8 @@
 #include "help_launcher.h"
 #include "platform/dialog.h"
 #include "protocol/received_datagram.h"
+#include "session/exchange_job.h"
+#include "session/shared_discovery.h"
 #include "transport/device_transport.h"
 #include "transport/reply_queue.h"
 #include "transport/transport_sink.h"
@@ -60,7 +62,7 @@ public:
     static QString serverCountText(int shown, int found);
 
     bool discoveryOpen() const { return m_discoveryOpen; }
-    // A reply from the selected server would be acted on now.
+    // A reply to the user's latest action is still to come.
     bool awaitingReply() const;
     // Tests shorten the timers here; the program never does.
     void SetTimerIntervals(const MainTimerIntervals& intervals);
@@ -94,20 +96,22 @@ private:
     void showServerCount();
     QString toolTipOf(const ServerEntry& entry) const;
 
-    // The exchange with the selected server, made anew when another one is selected; nothing
-    // without a server or without the port.
-    Exchange* exchangeWithSelected();
-    // What the engine reported, as dialogs and messages; then its next wake.
-    void Present(ExchangeEvent event);
-    void OnExchangeTime();
-    void armExchangeTimer();
-    // Ends every wait and every repeat: the user started something else, or the list was
-    // emptied.
-    void StopWaiting();
+    // A new exchange with the selected server for what the user asked, after ending what ran
+    // before; nothing without a server or without the port.
+    ExchangeJob* startJob();
+    // What a job reported, as dialogs and messages.
+    void onProgress(ExchangeJob& job, ExchangeEvent event);
+    void onFinished(ExchangeJob& job, ExchangeEvent event);
+    // Ends every wait and every repeat of the user's latest action: the user started something
+    // else (with the server it is for), or the list is about to be emptied (no server). A write
+    // already sent to another server keeps its wait; its outcome is told when it comes.
+    void StopWaiting(const ServerEntry* next = nullptr);
+    // Ends every exchange, writes away included: their servers are about to go.
+    void StopEveryJob();
     // The settings dialog for what was read, then the restart question and the write; or a
     // logout when nothing changed.
-    void EditSettings();
-    void WriteSettings(const CSettingsDlg& settings, const AnySettings& edited);
+    void EditSettings(ExchangeJob& job);
+    void WriteSettings(ExchangeJob& job, const CSettingsDlg& settings, const AnySettings& edited);
     // The copies of the discovery request.
     void StartDiscoveryRounds();
     void OnDiscoveryTime();
@@ -115,6 +119,8 @@ private:
 
     DeviceTransport& m_transport;
     TransportSink m_sink;
+    // What the exchanges send: their discovery for a restarting server is shared.
+    SharedDiscovery m_exchangeSink{m_sink, SharedDiscovery::IntervalFor(ExchangeTimes{})};
     ReplyQueue m_replies{*this, [this](const ReceivedDatagram& reply) { DispatchReply(reply); }};
     MainTimerIntervals m_intervals;
     UrlOpener& m_opener;
@@ -124,8 +130,10 @@ private:
     int m_discoveryOpen = 0;
     DiscoveryRounds m_discoveryRounds{DiscoveryRounds::WizardSchedule()};
     ExchangeTimes m_exchangeTimes;
-    // With the selected server; lives no longer than its entry.
-    std::unique_ptr<Exchange> m_exchange;
+    // The user's latest action, bound to the server it was started for; and writes the user
+    // moved on from, each waiting for its outcome. None lives longer than its server's entry.
+    std::unique_ptr<ExchangeJob> m_job;
+    std::vector<std::unique_ptr<ExchangeJob>> m_writesAway;
     // Asked once per discovery, not per server: a burst of thousands of replies must not
     // list the system's interfaces for each.
     std::map<unsigned, std::vector<InterfaceAddress>> m_interfaceAddresses;

@@ -7,6 +7,7 @@
 // result and the wait for it. Requests are checked byte by byte.
 #include "fake_outside.h"
 #include "platform/list_ctrl.h"
+#include "res/core_strings.h"
 #include "res/resource_ids.h"
 #include "settings_actions.h"
 #include "ui/main_dlg.h"
@@ -617,9 +618,8 @@ TEST_P(SilentServer, IsReportedOnceAndALateReplyOpensNothing)
 {
     window.SetTimerIntervals({60'000, 120'000, 300});
     const std::uint16_t lost = GetParam().lostType;
-    // Started before the request goes out, so it never shows less time than has passed since.
-    QElapsedTimer sinceRequest;
-    sinceRequest.start();
+    // Taken before the request goes out, so it is never later than the request's start.
+    const auto requested = std::chrono::steady_clock::now();
     if (lost == MSG_GET_CONFIG) {
         loginAccepted();
     } else if (lost == MSG_LOGIN) {
@@ -631,13 +631,9 @@ TEST_P(SilentServer, IsReportedOnceAndALateReplyOpensNothing)
     ASSERT_EQ(typeOf(last()), lost);
     QTest::qWait(50);
     closeEveryDialog();
-    QTest::qWait(int(std::max<qint64>(0, 240 - sinceRequest.elapsed())));
-    const bool shownEarly = !boxes.shown().empty();
-    const qint64 checkedAt = sinceRequest.elapsed();
-    if (checkedAt < 300) {
-        EXPECT_FALSE(shownEarly) << "silence reported after " << checkedAt << " ms of a 300-ms wait";
-    }
     QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1u, 3000);
+    // However loaded the machine, the silence is told only once the whole wait has passed.
+    EXPECT_GE(boxes.shown()[0].at - requested, std::chrono::milliseconds(300));
     QTest::qWait(700); // two more periods: no second copy
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, LoadString(IDS_SERVER_DISCONNECTED));
@@ -771,6 +767,108 @@ TEST_F(Exchange, ANewRequestEndsTheWaitForTheWriteResult)
     QTRY_COMPARE_WITH_TIMEOUT(dialogsOpened, 1, 2000);
 }
 
+// A second server on the list. The exchange belongs to the server it was started for: the
+// highlight moving meanwhile drops none of its replies, and an outcome told while another row
+// is highlighted names its server.
+class HighlightMoves : public Exchange
+{
+protected:
+    void SetUp() override
+    {
+        Exchange::SetUp();
+        Bytes discovery =
+            datagram(MSG_DISCOVER, {text(TAG_NAME, "NAS-02"), text(TAG_WORKGROUP, "W")});
+        std::copy(kOtherMac, kOtherMac + 6, discovery.begin());
+        transport.deliver(kOtherServer, discovery, kInterface);
+        transport.sent.clear();
+        transport.sentOn.clear();
+    }
+
+    void highlight(int row)
+    {
+        CListCtrl* list = window.GetListCtrl(IDC_SERVER_LIST);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+        ASSERT_EQ(window.FindSelectedServer()->mac[5], row == 0 ? kMac[5] : kOtherMac[5]);
+    }
+
+    // The second server's answer to the last request.
+    void otherReply(std::uint16_t type, const Bytes& payload)
+    {
+        Bytes d = answer(type, STATUS_OK, payload);
+        std::copy(kOtherMac, kOtherMac + 6, d.begin());
+        transport.deliver(kOtherServer, d);
+    }
+
+    int sentTo(const std::uint8_t (&mac)[6]) const
+    {
+        return int(std::count_if(transport.sent.begin(), transport.sent.end(), [&](const Bytes& d) {
+            return std::equal(mac, mac + 6, d.begin());
+        }));
+    }
+
+    static constexpr std::uint8_t kOtherMac[6] = {0x00, 0x90, 0xA9, 0x00, 0x00, 0x02};
+    static constexpr std::uint32_t kOtherServer = 0x0A460102;
+};
+
+TEST_F(HighlightMoves, TheReadStillOpensItsSettingsAndTheWriteIsToldNamingItsServer)
+{
+    loginAccepted();
+    highlight(1);
+    bool opened = false;
+    boxes.Answer(IDNO);
+    settings(storageReply(1), [&](CDialog& d) {
+        opened = true;
+        renameTo99(d);
+    });
+    EXPECT_TRUE(opened);
+    ASSERT_EQ(transport.sent.size(), 3u);
+    EXPECT_EQ(typeOf(last()), MSG_SET_CONFIG);
+    EXPECT_EQ(sentTo(kMac), 3);
+    highlight(0);
+    highlight(1);
+    reply(MSG_SET_CONFIG, STATUS_WRITE_FAILED);
+    ASSERT_EQ(boxes.shown().size(), 2u) << "the restart question, then the outcome";
+    EXPECT_EQ(boxes.shown()[1].text,
+              "NAS-01: " + LoadString(StringNumberOf(ExchangeEvent::WriteFailed)));
+    EXPECT_EQ(transport.sent.size(), 3u);
+}
+
+TEST_F(HighlightMoves, ANewActionOnAnotherServerEndsTheRepeatsButNotAWriteSent)
+{
+    window.SetTimerIntervals({60'000, 120'000, 300});
+    // A login nobody answers: its copies end the moment Details goes to the other server.
+    onModal([](CDialog& login) { Click(login, IDOK); });
+    Click(window, IDC_CONFIGURE);
+    highlight(1);
+    closeEveryDialog();
+    Click(window, IDC_DETAILS);
+    const int loginsSent = sentTo(kMac);
+    otherReply(MSG_GET_INFO, join({text(TAG_NAME, "NAS-02")}));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogsOpened, 1, 2000);
+    QTest::qWait(600);
+    EXPECT_EQ(sentTo(kMac), loginsSent) << "no copy after the user moved on";
+    EXPECT_TRUE(boxes.shown().empty()) << "and no silence told for it";
+}
+
+TEST_F(HighlightMoves, AWriteSentKeepsItsWaitWhileTheUserWorksOnAnotherServer)
+{
+    loginAccepted();
+    boxes.Answer(IDNO);
+    settings(storageReply(1), renameTo99);
+    ASSERT_EQ(typeOf(last()), MSG_SET_CONFIG);
+    const int write = sequenceOf(last());
+    highlight(1);
+    closeEveryDialog();
+    Click(window, IDC_DETAILS);
+    otherReply(MSG_GET_INFO, join({text(TAG_NAME, "NAS-02")}));
+    QTRY_COMPARE_WITH_TIMEOUT(dialogsOpened, 1, 2000);
+    // The first server's write is answered now: it was for NAS-01, whatever is highlighted.
+    replyNumbered(write + 1, MSG_SET_CONFIG, STATUS_SETUP_IN_USE);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].text, "NAS-01: " + LoadString(StringNumberOf(ExchangeEvent::InUse)));
+}
+
 } // namespace
 
 namespace {
@@ -804,7 +902,8 @@ TEST_F(Exchange, RepliesBehindOneThatOpensADialogAreHandledWhileItIsOpen)
     });
     transport.deliverBatch({discovery(2),
                             {kServer, answer(MSG_GET_CONFIG, STATUS_OK, storageReply(1))},
-                            discovery(3), discovery(4)});
+                            discovery(3),
+                            discovery(4)});
     EXPECT_EQ(opened, 1);
     const QStringList all{"NAS-01", "NAS-02", "NAS-03", "NAS-04"};
     EXPECT_EQ(whileOpen, all);

@@ -10,7 +10,7 @@
 int ScriptedMessageBoxes::Show(QWidget* owner, const QString& text, const QString& caption,
                                MessageButtons buttons)
 {
-    m_shown.push_back({text, caption, buttons, owner});
+    m_shown.push_back({text, caption, buttons, owner, std::chrono::steady_clock::now()});
     if (m_whileOpen) {
         m_whileOpen();
     }

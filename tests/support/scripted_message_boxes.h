@@ -8,6 +8,7 @@
 
 #include "platform/message_boxes.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -21,6 +22,7 @@ public:
         QString caption;
         MessageButtons buttons;
         QWidget* owner;
+        std::chrono::steady_clock::time_point at; // when it was shown
     };
 
     // Answers in order; when they run out, OK boxes answer IDOK and Yes/No boxes IDNO.

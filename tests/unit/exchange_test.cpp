@@ -332,10 +332,16 @@ TEST_F(ExchangeTest, ANewUserActionEndsEveryWaitAndEveryRepeat)
     EXPECT_EQ(wire.sent.size(), sentBefore);
     EXPECT_TRUE(events.empty());
 
-    // A new request replaces the one awaited: the login's late reply opens nothing.
+    // A new request replaces the one awaited: the login's late reply, numbered as the server
+    // numbers it, opens nothing.
+    Bytes late = datagram(MSG_LOGIN, {});
+    std::copy(kMac.begin(), kMac.end(), late.begin());
+    const int answered = wire.sent.back().sequence + 1;
+    late[8] = static_cast<std::uint8_t>(answered);
+    late[9] = static_cast<std::uint8_t>(answered >> 8);
     wire.loseReplies.clear();
-    wire.loseReplies[MSG_LOGIN] = 0;
     note(exchange.details(wire.now));
+    EXPECT_EQ(exchange.onDatagram(received(late), wire.now), ExchangeEvent::Dropped);
     run();
     EXPECT_EQ(eventsOnly(), std::vector{ExchangeEvent::Details});
 }

@@ -41,7 +41,9 @@ QString macOf(int number)
 }
 
 // Storage servers and gateways in turn, each on its own address, every clock years behind.
-QString writeDevices(const QString& path, const std::vector<std::string>& addresses)
+// The first `silentWrites` lose the reply to their first write, which they take and restart on.
+QString writeDevices(const QString& path, const std::vector<std::string>& addresses,
+                     int silentWrites = 0)
 {
     QJsonArray devices;
     for (int i = 0; i < kServers; ++i) {
@@ -63,6 +65,9 @@ QString writeDevices(const QString& path, const std::vector<std::string>& addres
             d["kind"] = "storage";
             d["ipMode"] = "fixed";
         }
+        if (i < silentWrites)
+            d["faults"] =
+                QJsonObject{{"missReplies", QJsonArray{QJsonObject{{"type", 4}, {"count", 1}}}}};
         devices.append(d);
     }
     QFile file(path);
@@ -141,10 +146,12 @@ protected:
         sim = std::make_unique<LabProcess>(
             lab, "dev", HARRIER_SIM_PATH,
             QStringList{"--file",
-                        writeDevices(dir.filePath("devices.json"), lab.extraAddresses("dev")),
+                        writeDevices(dir.filePath("devices.json"), lab.extraAddresses("dev"),
+                                     silentWrites()),
                         "--log", log(), "--state-file", dir.filePath("state.json")});
         ASSERT_TRUE(sim->waitForLine(simReady, kSlackMs)) << sim->errorOutput().toStdString();
     }
+    virtual int silentWrites() const { return 0; }
 
     QString log() const { return dir.filePath("sim.log"); }
     QString nameOf(int number) const
@@ -263,6 +270,62 @@ TEST_F(ApplyLab, ThroughLossNothingIsReportedChangedThatIsNot)
     for (const auto& [mac, line] : results.byMac)
         worst = std::max(worst, line["exit"].toInt());
     EXPECT_EQ(run.exitCode, worst) << run.err.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Sixty-four sessions whose writes go unanswered while their servers restart, on a segment of a
+// thousand: each waits for its server to come back, and every server answers every discovery.
+class WaitingForRestarts : public ApplyLab
+{
+protected:
+    static constexpr int kWaiting = 64;
+    int silentWrites() const override { return kWaiting; }
+};
+
+TEST_F(WaitingForRestarts, OneDiscoveryPerIntervalForAllTheSessionsThatWait)
+{
+    QString text;
+    for (int i = 0; i < kWaiting; ++i)
+        text += QString("- mac: %1\n  name: BACK-%2\n").arg(macOf(i + 1)).arg(i + 1);
+    QFile file(dir.filePath("restart.yaml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+
+    CliRun cli(lab, "cli",
+               {"apply", file.fileName(), "--json", "--restart", "yes", "--wait", "3", "--parallel",
+                QString::number(kWaiting)},
+               {{"HARRIER_PASSWORD", kAdminPassword}});
+    const CliResult run = cli.finish(180000);
+    ASSERT_TRUE(run.ended) << run;
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(resultsOf(run).count("changed"), kWaiting)
+        << resultsOf(run).firstOtherThan("changed");
+
+    // The discovery requests once the first write went out: the sessions' own, for their
+    // restarting servers.
+    std::vector<QJsonObject> lines;
+    ASSERT_TRUE(readSimLog(log(), &lines));
+    std::vector<QDateTime> asked;
+    bool writing = false;
+    for (const QJsonObject& line : lines) {
+        if (line["event"] != "request")
+            continue;
+        writing = writing || line["typeName"] == "set-config";
+        if (writing && line["typeName"] == "discover")
+            asked.push_back(QDateTime::fromString(line["time"].toString(), Qt::ISODateWithMs));
+    }
+    ASSERT_FALSE(asked.empty()) << "no session waited for its server";
+    const double seconds = double(asked.front().msecsTo(asked.back())) / 1000;
+    std::printf("%d sessions waiting for a restart: %zu discovery requests in %.1f s\n", kWaiting,
+                asked.size(), seconds);
+    // However many wait, a copy at most every 2.7 s: two in any three seconds.
+    for (std::size_t i = 2; i < asked.size(); ++i)
+        EXPECT_GE(asked[i - 2].msecsTo(asked[i]), 2700 * 2 - 100)
+            << "three discovery requests within " << asked[i - 2].msecsTo(asked[i]) << " ms";
 }
 
 } // namespace
