@@ -117,6 +117,8 @@ const std::vector<StringEntry> kTable = {
      QT_TRANSLATE_NOOP3("StringTable", "The server did not take the change.", "145")},
     {IDS_FILTER, QT_TRANSLATE_NOOP3("StringTable", "Filter", "146")},
     {IDS_SERVER_COUNT, QT_TRANSLATE_NOOP3("StringTable", "%1 of %2 servers", "147")},
+    {IDS_SERVER_LIST, QT_TRANSLATE_NOOP3("StringTable", "Servers found", "148")},
+    {IDS_CLEAR_FILTER, QT_TRANSLATE_NOOP3("StringTable", "Clear filter", "149")},
     {IDS_FIELD_TOO_LONG,
      QT_TRANSLATE_NOOP3("StringTable", "Please enter no more than %1 characters.", "61716")},
 };

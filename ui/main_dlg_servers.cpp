@@ -17,11 +17,13 @@
 #include "server_list_model.h"
 #include "server_list_proxy.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QToolButton>
 
 namespace {
 
@@ -89,6 +91,15 @@ void CMainDlg::setUpServerList()
     m_filter = new FilterEdit(m_serverList, this);
     m_filter->setObjectName(QStringLiteral("filter"));
     m_filter->setClearButtonEnabled(true);
+    // Assistive technology reads the list and the clear button by these names, not by kind.
+    m_serverList->setAccessibleName(LoadString(IDS_SERVER_LIST));
+    const QString clearText = LoadString(IDS_CLEAR_FILTER);
+    if (auto* clear = m_filter->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setText(clearText);
+    for (QToolButton* button : m_filter->findChildren<QToolButton*>()) {
+        button->setAccessibleName(clearText);
+        button->setToolTip(clearText);
+    }
     // The label names the field for assistive technology.
     m_filterLabel->setBuddy(m_filter);
     m_serverCount = new QLabel(this);

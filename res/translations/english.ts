@@ -238,6 +238,16 @@ Restart the server now?</translation>
         <translation>%1 of %2 servers</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>Servers found</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>Clear filter</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Please enter no more than %1 characters.</translation>

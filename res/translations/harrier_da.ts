@@ -238,6 +238,16 @@ Vil du genstarte serveren nu?</translation>
         <translation>%1 af %2 servere</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>Fundne servere</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>Ryd filter</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Indtast højst %1 tegn.</translation>

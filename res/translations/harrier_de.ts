@@ -238,6 +238,16 @@ Server jetzt neu starten?</translation>
         <translation>%1 von %2 Servern</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>Gefundene Server</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>Filter leeren</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>

@@ -238,6 +238,16 @@ Restart the server now?</source>
         <translation>%1 de %2 servidores</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>Servidores encontrados</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>Borrar filtro</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Escriba como máximo %1 caracteres.</translation>

@@ -238,6 +238,16 @@ Käynnistetäänkö palvelin uudelleen nyt?</translation>
         <translation>Palvelimia: %1/%2</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>Löydetyt palvelimet</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>Tyhjennä suodatin</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Kirjoita enintään %1 merkkiä.</translation>

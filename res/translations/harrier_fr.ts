@@ -238,6 +238,16 @@ Redémarrer le serveur maintenant ?</translation>
         <translation>Serveurs : %1 sur %2</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>Serveurs trouvés</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>Effacer le filtre</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Veuillez saisir au maximum %1 caractères.</translation>

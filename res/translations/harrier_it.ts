@@ -238,6 +238,16 @@ Riavviare il server ora?</translation>
         <translation>%1 di %2 server</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>Server trovati</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>Cancella filtro</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Immettere al massimo %1 caratteri.</translation>

@@ -238,6 +238,16 @@ Restart the server now?</source>
         <translation>%2 台中 %1 台のサーバーを表示</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>見つかったサーバー</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>フィルターをクリア</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>%1 文字以内で入力してください。</translation>

@@ -238,6 +238,16 @@ Restart the server now?</source>
         <translation>서버 %2대 중 %1대 표시</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>찾은 서버</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>필터 지우기</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>%1자 이하로 입력하십시오.</translation>

@@ -238,6 +238,16 @@ Vil du starte serveren på nytt nå?</translation>
         <translation>%1 av %2 servere</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>Servere funnet</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>Tøm filter</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Skriv inn høyst %1 tegn.</translation>

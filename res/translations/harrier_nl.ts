@@ -238,6 +238,16 @@ De server nu opnieuw opstarten?</translation>
         <translation>%1 van %2 servers</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>Gevonden servers</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>Filter wissen</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Voer maximaal %1 tekens in.</translation>

@@ -238,6 +238,16 @@ Restart the server now?</source>
         <translation>Серверов: %1 из %2</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>Найденные серверы</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>Очистить фильтр</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Введите не более %1 символов.</translation>

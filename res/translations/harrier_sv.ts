@@ -238,6 +238,16 @@ Vill du starta om servern nu?</translation>
         <translation>%1 av %2 servrar</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>Hittade servrar</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>Rensa filter</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Ange högst %1 tecken.</translation>

@@ -238,6 +238,16 @@ Restart the server now?</source>
         <translation>显示 %1 台，共 %2 台服务器</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>找到的服务器</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>请输入不超过 %1 个字符。</translation>

@@ -238,6 +238,16 @@ Restart the server now?</source>
         <translation>顯示 %1 台，共 %2 台伺服器</translation>
     </message>
     <message>
+        <source>Servers found</source>
+        <comment>148</comment>
+        <translation>找到的伺服器</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <comment>149</comment>
+        <translation>清除篩選</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>請輸入不超過 %1 個字元。</translation>

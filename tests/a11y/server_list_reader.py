@@ -32,6 +32,13 @@ DEMO_SERVERS = {
     ("Gateway-005", "192.168.1.25", "WORKGROUP"),
 }
 HEADINGS = ["Name", "IP Address", "Workgroup"]
+# The roles of the controls a user reaches in the main window, each of which must say its name,
+# and names among them that are easy to lose: the list's and the filter's clear button's.
+CONTROL_ROLES = {
+    Atspi.Role.PUSH_BUTTON, Atspi.Role.TABLE, Atspi.Role.TEXT, Atspi.Role.ENTRY,
+    Atspi.Role.CHECK_BOX, Atspi.Role.RADIO_BUTTON, Atspi.Role.COMBO_BOX, Atspi.Role.LIST,
+}
+CONTROL_NAMES = {"Servers found", "Filter", "Clear filter", "Configure", "Refresh"}
 # Every demo server is found on the demo's one network.
 FOUND_ON = "Found on demo (192.168.1.20/16)"
 
@@ -184,6 +191,24 @@ def check_rows(servers):
     check(not wrong, f"cells not described as {FOUND_ON!r} (row, column, description): {wrong}")
 
 
+def check_names(window):
+    """Every control of the window is read by a name, never by its kind alone."""
+    named = set()
+    unnamed = []
+    for accessible in descendants(window):
+        if accessible.get_role() not in CONTROL_ROLES:
+            continue
+        name = accessible.get_name()
+        if name:
+            named.add(name)
+        else:
+            unnamed.append(accessible.get_role_name())
+    print("controls:", sorted(named), flush=True)
+    check(not unnamed, f"controls read by their kind alone: {unnamed}")
+    missing = CONTROL_NAMES - named
+    check(not missing, f"no control is named {sorted(missing)}")
+
+
 def check_configure_follows(servers, configure, when):
     selected = servers.selected_rows()
     enabled = has_state(configure, Atspi.StateType.ENABLED)
@@ -275,6 +300,7 @@ def read_wizard(pid):
             not check(configure is not None, "no Configure button"):
         return
     servers = ServerList(table)
+    check_names(window)
     listener = Atspi.EventListener.new(on_event)
     for kind in (FOCUSED, ENABLED):
         listener.register(kind)
