@@ -65,7 +65,9 @@ std::vector<Setting> RunOptionRows()
                    "asks on the terminal; without a terminal, when an option sets something whose "
                    "change needs a restart, it is refused before anything is sent, so scripts "
                    "give *yes* or *no*. With apply it holds for the servers whose entry has no "
-                   "*restart*; an entry takes *yes* or *no*."},
+                   "*restart*; an entry takes *yes* or *no*. Apply asks once, before anything "
+                   "is sent, listing the servers whose entry may need the answer; it holds for "
+                   "each of them that is changed."},
         {.id = Check,
          .key = "check",
          .commands = kApply,
