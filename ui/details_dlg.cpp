@@ -15,7 +15,7 @@
 namespace {
 
 constexpr QRect kListGeometry(10, 10, 350, 197);
-constexpr int kMargin = 10;
+constexpr int kDetailsMargin = 10;
 
 } // namespace
 
@@ -48,8 +48,8 @@ bool CDetailsDlg::OnInitDialog()
 
     // The list's pixel size is fixed; the window fits it with the Close button centred below.
     QWidget* close = GetDlgItem(IDOK);
-    const int width = kListGeometry.right() + 1 + kMargin;
-    close->move((width - close->width()) / 2, kListGeometry.bottom() + 1 + kMargin);
-    setFixedSize(width, close->geometry().bottom() + 1 + kMargin);
+    const int width = kListGeometry.right() + 1 + kDetailsMargin;
+    close->move((width - close->width()) / 2, kListGeometry.bottom() + 1 + kDetailsMargin);
+    setFixedSize(width, close->geometry().bottom() + 1 + kDetailsMargin);
     return true;
 }
