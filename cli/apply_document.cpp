@@ -5,6 +5,7 @@
 // Reading the desired-state document of `harrier-cli apply`.
 #include "cli/apply_document.h"
 
+#include "cli/cli_output.h"
 #include "cli/server_match.h"
 #include "cli/setting_value.h"
 #include "cli/settings_table.h"
@@ -92,12 +93,12 @@ private:
         if (!mac)
             return fail(m_entryLine, macKey, QStringLiteral("is required"));
         const auto macText = scalar(mac);
-        const auto parsed = macText ? ParseMacText(*macText) : std::nullopt;
+        const auto parsed = macText ? ParseMac(macText->toStdString()) : std::nullopt;
         if (!parsed)
             return fail(lineOf(mac), macKey,
                         QStringLiteral("takes six hex pairs such as 02-4B-53-00-00-01"));
         entry.mac = *parsed;
-        m_mac = FormatMacDashes(entry.mac);
+        m_mac = MacText(entry.mac);
 
         CliRequest& request = entry.settings;
         request.command = CliCommand::Set;
@@ -233,14 +234,6 @@ bool readLines(const std::string& text, std::vector<EntryNode>& nodes, QString& 
 }
 
 } // namespace
-
-QString FormatMacDashes(const std::array<std::uint8_t, 6>& mac)
-{
-    QStringList pairs;
-    for (const std::uint8_t byte : mac)
-        pairs << QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
-    return pairs.join(QLatin1Char('-'));
-}
 
 ApplyDocument ReadApplyDocument(const std::string& text, const QString& folder,
                                 const WireCodePage& codePage)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "cli/cli_request.h"
+#include "protocol/mac_address.h"
 
 #include <QString>
 
@@ -24,7 +25,7 @@ enum class ServerKind { Storage, Gateway };
 struct ApplyEntry
 {
     int line = 0; // where the entry starts in the document, from 1
-    std::array<std::uint8_t, 6> mac = {};
+    MacAddress mac = {};
     std::optional<ServerKind> kind;
     // The settings as the set command's options; also `syncClock`, the restart choice when
     // the entry gives one, and password files resolved against the document's folder.
@@ -48,4 +49,3 @@ ApplyDocument ReadApplyDocument(const std::string& text, const QString& folder,
                                 const WireCodePage& codePage);
 
 // "02-4B-53-00-00-01".
-QString FormatMacDashes(const std::array<std::uint8_t, 6>& mac);

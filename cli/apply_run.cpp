@@ -29,14 +29,6 @@ namespace {
 
 using namespace cli;
 
-std::uint64_t macKey(const std::uint8_t* mac)
-{
-    std::uint64_t key = 0;
-    for (int i = 0; i < 6; ++i)
-        key = key << 8 | mac[i];
-    return key;
-}
-
 } // namespace
 
 ApplyRun::ApplyRun(DeviceTransport& transport, const CliRequest& request,
@@ -68,7 +60,7 @@ void ApplyRun::onDatagram(const ReceivedDatagram& datagram)
         return;
     MessageHeader header;
     std::memcpy(&header, datagram.data, sizeof header);
-    const auto session = m_byMac.find(macKey(header.mac));
+    const auto session = m_byMac.find(MacKey(header.mac));
     if (session == m_byMac.end())
         return;
     Session& s = *session->second;
@@ -85,9 +77,9 @@ void ApplyRun::endDiscovery()
 {
     std::map<std::uint64_t, std::vector<int>> rowsByMac;
     for (int row = 0; row < m_servers.size(); ++row)
-        rowsByMac[macKey(m_servers.at(row)->mac)].push_back(row);
+        rowsByMac[MacKey(m_servers.at(row)->mac)].push_back(row);
     for (Session& session : m_sessions) {
-        const std::uint64_t key = macKey(session.entry->mac.data());
+        const std::uint64_t key = MacKey(session.entry->mac.data());
         const auto rows = rowsByMac.find(key);
         if (rows == rowsByMac.end()) {
             end(session, Result::Failed, kNotFound, QStringLiteral("no server answered"));
@@ -136,7 +128,7 @@ void ApplyRun::begin(Session& session)
         m_codePage.Encode(QString::fromUtf8(session.secrets->adminPassword)), kLoginTextBytes);
     verbose(QStringLiteral("-> login to %1 (%2)")
                 .arg(QString::fromStdString(FormatIPv4(session.server->address)),
-                     FormatMacDashes(session.entry->mac)));
+                     MacText(session.entry->mac)));
     session.job->login(userBytes, password);
 }
 
@@ -208,7 +200,7 @@ void ApplyRun::end(Session& session, Result result, int exitCode, const QString&
 
 void ApplyRun::report(const Session& session)
 {
-    const QString mac = FormatMacDashes(session.entry->mac);
+    const QString mac = MacText(session.entry->mac);
     const char* result = session.result == Result::Unchanged ? "unchanged"
                          : session.result == Result::Changed ? "changed"
                                                              : "failed";

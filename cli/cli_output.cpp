@@ -61,7 +61,7 @@ public:
     QJsonValue mac(std::uint8_t tag) const
     {
         const auto found = FindMac(m_reply, m_length, tag);
-        return found ? QJsonValue(FormatMacColons(found->data())) : QJsonValue();
+        return found ? QJsonValue(MacColonsText(found->data())) : QJsonValue();
     }
     QJsonValue connection(std::uint8_t tag) const
     {
@@ -139,11 +139,6 @@ QString TimeText(const SystemSettings& system)
     return QString::fromLatin1(system.hour + ':' + system.minute + ':' + system.second);
 }
 
-QString FormatMacColons(const std::uint8_t* mac)
-{
-    return QString::fromStdString(FormatMac(mac)).replace(QLatin1Char('-'), QLatin1Char(':'));
-}
-
 QString DiscoverTable(const std::vector<FoundServer>& servers)
 {
     std::vector<QStringList> rows = {{QStringLiteral("NAME"), QStringLiteral("ADDRESS"),
@@ -151,7 +146,7 @@ QString DiscoverTable(const std::vector<FoundServer>& servers)
                                       QStringLiteral("INTERFACE")}};
     for (const FoundServer& server : servers)
         rows.push_back({server.name, DottedText(server.address), server.workgroup,
-                        FormatMacColons(server.mac.data()), server.interfaceName});
+                        MacColonsText(server.mac.data()), server.interfaceName});
     std::vector<qsizetype> widths(rows.front().size(), 0);
     for (const QStringList& row : rows) {
         for (qsizetype column = 0; column < row.size(); ++column)
@@ -176,7 +171,7 @@ QJsonObject DiscoverJson(const FoundServer& server)
     QJsonObject object{{QStringLiteral("name"), server.name},
                        {QStringLiteral("address"), DottedText(server.address)},
                        {QStringLiteral("workgroup"), server.workgroup},
-                       {QStringLiteral("mac"), FormatMacColons(server.mac.data())},
+                       {QStringLiteral("mac"), MacColonsText(server.mac.data())},
                        {QStringLiteral("interface"), server.interfaceName}};
     // A new server often still has its factory address: set up by mac, it needs a new one
     // before its page or a browser can reach it.

@@ -7,6 +7,7 @@
 
 #include "cli/server_match.h"
 #include "core/settings.h"
+#include "protocol/mac_address.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -26,7 +27,16 @@ QString DateText(const SystemSettings& system);
 QString TimeText(const SystemSettings& system);
 
 // "00:11:22:33:44:55", upper case.
-QString FormatMacColons(const std::uint8_t* mac);
+// A mac's texts in harrier-cli's output: dashes as documents name a server; colons in the
+// discovery table and the details' rows.
+inline QString MacText(const MacAddress& mac)
+{
+    return QString::fromStdString(FormatMac(mac));
+}
+inline QString MacColonsText(const std::uint8_t* mac)
+{
+    return QString::fromStdString(FormatMacColons(mac));
+}
 
 // A header line and one line per server, columns padded with spaces.
 QString DiscoverTable(const std::vector<FoundServer>& servers);

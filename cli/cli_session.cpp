@@ -11,6 +11,7 @@
 #include "cli/cli_run.h"
 #include "core/discovery_reply.h"
 #include "core/server_reach.h"
+#include "protocol/message_names.h"
 #include "protocol/value_codec.h"
 #include "res/core_strings.h"
 #include "res/resource_ids.h"
@@ -32,22 +33,8 @@ using namespace cli;
 
 const char* typeName(std::uint16_t type)
 {
-    switch (type) {
-    case MSG_DISCOVER:
-        return "discover";
-    case MSG_GET_CONFIG:
-        return "get-config";
-    case MSG_LOGIN:
-        return "login";
-    case MSG_SET_CONFIG:
-        return "set-config";
-    case MSG_GET_INFO:
-        return "get-info";
-    case MSG_LOGOUT:
-        return "logout";
-    default:
-        return "request";
-    }
+    const char* name = MessageTypeName(type);
+    return name != nullptr ? name : "request";
 }
 
 // JSON carries the mac too, so that a saved line is an entry `apply` takes back.
@@ -61,7 +48,7 @@ QString settingsOutput(const AnySettings& settings, bool json, const WireCodePag
             QJsonObject object = SettingsJson(model, codePage);
             std::array<std::uint8_t, 6> bytes = {};
             std::memcpy(bytes.data(), mac, bytes.size());
-            object[QStringLiteral("mac")] = FormatMacDashes(bytes);
+            object[QStringLiteral("mac")] = MacText(bytes);
             return JsonLine(object);
         },
         settings);

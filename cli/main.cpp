@@ -6,6 +6,7 @@
 // scripts and for computers without a desktop.
 #include "cli/apply_document.h"
 #include "cli/apply_run.h"
+#include "cli/cli_output.h"
 #include "cli/cli_request.h"
 #include "cli/cli_session.h"
 #include "cli/cli_usage.h"
@@ -151,7 +152,7 @@ int prepareApply(const CliRequest& request, const WireCodePage& page,
         CliSecrets entrySecrets;
         entrySecrets.adminPassword = common;
         const QString where =
-            QStringLiteral("%1: entry %2: ").arg(request.document, FormatMacDashes(entry.mac));
+            QStringLiteral("%1: entry %2: ").arg(request.document, MacText(entry.mac));
         if (!readPasswordFiles(entry.settings, entrySecrets,
                                [&where](SettingId id) { return where + KeyOf(id); }))
             return cli::kUsage;
@@ -179,7 +180,7 @@ RestartChoice askApplyRestart(Terminal& terminal, const std::vector<const ApplyE
     QString question = QStringLiteral("A change in the document takes effect only after a "
                                       "restart of the server:\n");
     for (const ApplyEntry* entry : asked)
-        question += QStringLiteral("  %1\n").arg(FormatMacDashes(entry->mac));
+        question += QStringLiteral("  %1\n").arg(MacText(entry->mac));
     question += QStringLiteral("Restart each of them that is changed?");
     return terminal.askYes(question.toUtf8().constData()) ? RestartChoice::Yes : RestartChoice::No;
 }

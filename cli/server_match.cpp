@@ -29,22 +29,9 @@ bool sameNameIgnoringAsciiCase(const QString& a, const QString& b)
 
 } // namespace
 
-std::optional<std::array<std::uint8_t, 6>> ParseMacText(const QString& text)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^[0-9A-Fa-f]{2}([:-])[0-9A-Fa-f]{2}(\\1[0-9A-Fa-f]{2}){4}$"));
-    if (!pattern.match(text).hasMatch())
-        return std::nullopt;
-    std::array<std::uint8_t, 6> mac = {};
-    for (int i = 0; i < 6; ++i)
-        mac[static_cast<std::size_t>(i)] =
-            static_cast<std::uint8_t>(text.mid(i * 3, 2).toUInt(nullptr, 16));
-    return mac;
-}
-
 std::vector<int> MatchServers(const std::vector<FoundServer>& servers, const QString& text)
 {
-    const auto mac = ParseMacText(text);
+    const auto mac = ParseMac(text.toStdString());
     const auto address = mac ? std::nullopt : ParseDottedAddress(text);
     std::vector<int> rows;
     for (std::size_t i = 0; i < servers.size(); ++i) {

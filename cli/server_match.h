@@ -5,6 +5,8 @@
 // The servers a discovery found, as shown, and which of them the SERVER argument names.
 #pragma once
 
+#include "protocol/mac_address.h"
+
 #include <QString>
 
 #include <array>
@@ -15,7 +17,7 @@
 struct FoundServer
 {
     std::uint32_t address = 0; // host order
-    std::array<std::uint8_t, 6> mac = {};
+    MacAddress mac = {};
     QString name;
     QString workgroup;
     QString interfaceName;
@@ -26,7 +28,6 @@ struct FoundServer
 };
 
 // "00:11:22:33:44:55" or "00-11-22-33-44-55", any case.
-std::optional<std::array<std::uint8_t, 6>> ParseMacText(const QString& text);
 
 // The rows of `servers` that `text` names: by mac, else by dotted address, else by name
 // (ASCII letters in any case). Several rows mean the choice is not the program's to make.

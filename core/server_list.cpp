@@ -5,6 +5,8 @@
 // The server list.
 #include "core/server_list.h"
 
+#include "protocol/mac_address.h"
+
 #include <cstring>
 
 std::size_t ServerList::KeyHash::operator()(const Key& key) const
@@ -16,9 +18,7 @@ std::size_t ServerList::KeyHash::operator()(const Key& key) const
 
 ServerEntry* ServerList::AddServer(std::uint32_t address, const std::uint8_t* reply)
 {
-    Key key{address, 0};
-    for (int i = 0; i < 6; ++i)
-        key.mac = key.mac << 8 | reply[i];
+    const Key key{address, MacKey(reply)};
     if (!m_keys.insert(key).second)
         return nullptr;
     auto entry = std::make_unique<ServerEntry>();

@@ -91,17 +91,6 @@ std::string FormatVersion(std::uint8_t first, std::uint8_t second)
     return text;
 }
 
-std::string FormatMac(const std::uint8_t* mac)
-{
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text(17, '-');
-    for (std::size_t i = 0; i < 6; ++i) {
-        text[3 * i] = kDigits[mac[i] >> 4];
-        text[3 * i + 1] = kDigits[mac[i] & 0x0F];
-    }
-    return text;
-}
-
 namespace {
 
 // Finds `tag` and returns its value when it holds at least `width` bytes.

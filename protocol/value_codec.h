@@ -6,6 +6,8 @@
 // Texts are byte strings in the wire code page; nothing here converts them.
 #pragma once
 
+#include "protocol/mac_address.h"
+
 #include "message.h"
 #include "request_builder.h"
 
@@ -36,7 +38,6 @@ bool PushIPv4(RequestBuilder& builder, std::uint8_t tag, std::uint32_t address);
 bool PushByte(RequestBuilder& builder, std::uint8_t tag, std::uint8_t value);
 
 std::string FormatVersion(std::uint8_t first, std::uint8_t second); // "%d.%d%d"
-std::string FormatMac(const std::uint8_t* mac);                     // "%.2X-...-%.2X"
 
 // Typed lookups in a received datagram. A value shorter than its catalogue width reads as not
 // present; only the first `width` bytes of a longer one are used.

@@ -6,6 +6,7 @@
 #include "datagram_log.h"
 
 #include "protocol/message.h"
+#include "protocol/message_names.h"
 #include "protocol/value_codec.h"
 
 #include <QDateTime>
@@ -56,16 +57,6 @@ const TagInfo kTags[] = {
     {TAG_DHCPD_ENABLE, "TAG_DHCPD_ENABLE", Shape::Byte},
     {TAG_DHCPD_START, "TAG_DHCPD_START", Shape::Address},
     {TAG_DHCPD_END, "TAG_DHCPD_END", Shape::Address},
-};
-
-struct TypeName
-{
-    std::uint16_t type;
-    const char* name;
-};
-const TypeName kTypes[] = {
-    {MSG_DISCOVER, "discover"},     {MSG_GET_CONFIG, "get-config"}, {MSG_LOGIN, "login"},
-    {MSG_SET_CONFIG, "set-config"}, {MSG_GET_INFO, "get-info"},     {MSG_LOGOUT, "logout"},
 };
 
 QString hex(const std::uint8_t* bytes, int length)
@@ -153,10 +144,8 @@ QJsonObject DescribeDatagram(const std::uint8_t* datagram, int length)
     description[QStringLiteral("marker")] = hex(header.marker, 2);
     description[QStringLiteral("sequence")] = int(std::uint16_t(header.sequence));
     description[QStringLiteral("type")] = int(type);
-    for (const TypeName& name : kTypes) {
-        if (name.type == type)
-            description[QStringLiteral("typeName")] = QLatin1String(name.name);
-    }
+    if (const char* name = MessageTypeName(type))
+        description[QStringLiteral("typeName")] = QLatin1String(name);
     description[QStringLiteral("status")] = int(std::uint16_t(header.status));
 
     // Every entry as it lies, including what a lookup would stop at.

@@ -18,23 +18,6 @@ std::optional<std::uint32_t> ParseIPv4Text(const QString& text)
     return ntohl(address.s_addr);
 }
 
-std::optional<MacAddress> ParseMacText(const QString& text)
-{
-    static const QRegularExpression separator(QStringLiteral("[-:]"));
-    const QStringList parts = text.split(separator);
-    if (parts.size() != kMacWidth)
-        return std::nullopt;
-    MacAddress mac{};
-    for (int i = 0; i < kMacWidth; ++i) {
-        bool ok = false;
-        const uint value = parts[i].toUInt(&ok, 16);
-        if (!ok || parts[i].size() != 2)
-            return std::nullopt;
-        mac[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value);
-    }
-    return mac;
-}
-
 JsonObjectReader::JsonObjectReader(const QJsonObject& object, QString where, QString& error)
     : m_object(object), m_where(std::move(where)), m_error(error)
 {
@@ -94,7 +77,7 @@ void JsonObjectReader::mac(const char* key, MacAddress& field)
     const QJsonValue value = take(key, QJsonValue::String, expected);
     if (value.isUndefined())
         return;
-    if (auto parsed = ParseMacText(value.toString()))
+    if (auto parsed = ParseMac(value.toString().toStdString()))
         field = *parsed;
     else
         fail(key, QStringLiteral("expected %1").arg(QLatin1String(expected)));

@@ -18,9 +18,8 @@
 #include <optional>
 #include <string>
 
-// "10.70.1.1" in host order; "02-4B-53-00-00-01" (or with colons).
+// "10.70.1.1" in host order.
 std::optional<std::uint32_t> ParseIPv4Text(const QString& text);
-std::optional<MacAddress> ParseMacText(const QString& text);
 
 class JsonObjectReader
 {

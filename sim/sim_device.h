@@ -6,6 +6,7 @@
 // each request. No sockets: the caller delivers datagrams and sends the replies.
 #pragma once
 
+#include "protocol/mac_address.h"
 #include "protocol/message.h"
 #include "protocol/request_builder.h"
 #include "sim_clock.h"
@@ -24,8 +25,6 @@ enum class DeviceKind { Storage, Gateway };
 // replies on one segment never answer each other.
 constexpr std::uint8_t kReplyMarker0 = 0x53;
 constexpr std::uint8_t kReplyMarker1 = 0x76;
-
-using MacAddress = std::array<std::uint8_t, kMacWidth>;
 
 // An address the device was given rather than told: by a DHCP server, or on a gateway's WAN
 // side by the PPPoE or PPTP provider.

@@ -33,7 +33,8 @@ sources() {
     case $1 in
         protocol)
             echo "$here/protocol_fuzz.cpp $root/protocol/find_tag.cpp" \
-                "$root/protocol/value_codec.cpp $root/protocol/request_builder.cpp"
+                "$root/protocol/value_codec.cpp $root/protocol/request_builder.cpp" \
+                "$root/protocol/mac_address.cpp"
             ;;
         reply_gate) echo "$here/reply_gate_fuzz.cpp $root/core/sequencing.cpp" ;;
         exchange)
@@ -42,7 +43,7 @@ sources() {
                 "$root/core/clock_fields.cpp $root/core/settings_codec.cpp" \
                 "$root/core/discovery_rounds.cpp" \
                 "$root/protocol/find_tag.cpp $root/protocol/value_codec.cpp" \
-                "$root/protocol/request_builder.cpp"
+                "$root/protocol/request_builder.cpp $root/protocol/mac_address.cpp"
             ;;
         apply_document)
             echo "$here/apply_document_fuzz.cpp $root/cli/apply_document.cpp" \
@@ -52,7 +53,7 @@ sources() {
                 "$root/core/details_rows.cpp $root/res/core_strings.cpp $root/res/string_table.cpp" \
                 "$root/core/server_name.cpp $root/protocol/find_tag.cpp" \
                 "$root/protocol/value_codec.cpp $root/protocol/request_builder.cpp" \
-                "$root/platform/wire_code_page.cpp"
+                "$root/protocol/mac_address.cpp $root/platform/wire_code_page.cpp"
             ;;
         *) usage ;;
     esac

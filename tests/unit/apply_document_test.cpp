@@ -93,7 +93,7 @@ TEST(ApplyDocument, ABackupAppliedBackChangesNothing)
     ASSERT_TRUE(document.error.isEmpty()) << document.error.toStdString();
     ASSERT_EQ(document.entries.size(), 5u);
     EXPECT_EQ(document.entries[2].line, 3);
-    EXPECT_EQ(FormatMacDashes(document.entries[2].mac), "02-4B-53-00-00-02");
+    EXPECT_EQ(MacText(document.entries[2].mac), "02-4B-53-00-00-02");
     EXPECT_EQ(document.entries[1].kind, ServerKind::Storage);
     EXPECT_EQ(document.entries[3].kind, ServerKind::Gateway);
 

@@ -4,6 +4,7 @@
 
 // The datagram format: byte vectors of requests, field lookup and value codecs.
 #include "protocol/find_tag.h"
+#include "protocol/mac_address.h"
 #include "protocol/message.h"
 #include "protocol/request_builder.h"
 #include "protocol/value_codec.h"
@@ -280,6 +281,32 @@ TEST(Codec, VersionAndMacFormats)
         EXPECT_EQ(FormatVersion(c.first, c.second), c.text);
     const std::uint8_t mac[6] = {0x00, 0x0a, 0xBC, 0x01, 0xfe, 0x10};
     EXPECT_EQ(FormatMac(mac), "00-0A-BC-01-FE-10");
+}
+
+TEST(Codec, MacTextsAndKey)
+{
+    const MacAddress mac = {0x00, 0x0a, 0xBC, 0x01, 0xfe, 0x10};
+    EXPECT_EQ(FormatMacColons(mac.data()), "00:0A:BC:01:FE:10");
+    EXPECT_EQ(MacKey(mac), 0x000ABC01FE10u);
+    EXPECT_EQ(MacFrom(mac.data()), mac);
+    struct Case
+    {
+        const char* text;
+        bool parses;
+    } cases[] = {
+        {"00-0A-BC-01-FE-10", true},  {"00:0a:bc:01:fe:10", true},
+        {"00-0A-BC:01-FE-10", false}, // one kind of separator
+        {"00-0A-BC-01-FE", false},    {"00-0A-BC-01-FE-10-", false},
+        {"00-0A-BC-01-FE-1G", false}, {"000-A-BC-01-FE-10", false},
+        {"00.0A.BC.01.FE.10", false}, {"", false},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseMac(c.text);
+        EXPECT_EQ(parsed.has_value(), c.parses) << c.text;
+        if (parsed) {
+            EXPECT_EQ(*parsed, mac) << c.text;
+        }
+    }
 }
 
 TEST(Codec, TextStopsAtFirstZeroOrValueEnd)
