@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -334,15 +335,21 @@ inline void checkThousandListed(const char* frontEnd, const std::string& client,
     std::vector<QJsonObject> lines;
     ASSERT_TRUE(readSimLog(log, &lines));
     const LossyHost::Counters counters = host.counters();
+    const int copies = int(requestTimes(lines, lab.address(client), "discover").size());
     std::printf("%s, a thousand servers, %d%% dropped each way: %d listed in %.1f s; "
-                "harrier-sim heard %zu discovery copies\n",
-                frontEnd, kPercent, listed, double(clock.elapsed()) / 1000,
-                requestTimes(lines, lab.address(client), "discover").size());
+                "harrier-sim heard %d discovery copies\n",
+                frontEnd, kPercent, listed, double(clock.elapsed()) / 1000, copies);
     printCounters(frontEnd, counters);
     // A thousand replies come in, so some were dropped; of the few copies out, maybe none.
     ASSERT_TRUE(counters.read());
     EXPECT_GT(counters.inDropped, 0);
-    EXPECT_GE(listed, kThousand * 99 / 100);
+    ASSERT_GE(copies, 1) << "a lost copy is sent again";
+    // Every server answers each copy it hears, and each answer is dropped one time in five: a
+    // server stays unlisted only when all of its answers were. Beyond four standard deviations
+    // over that, the front end lost answers that arrived (one time in 30,000 by chance).
+    const double unlisted = kThousand * std::pow(kPercent / 100.0, copies);
+    const int allowed = int(std::ceil(unlisted + 4 * std::sqrt(unlisted)));
+    EXPECT_GE(listed, kThousand - allowed) << "with " << copies << " copies heard";
 }
 
 // A clean segment of 1,001 servers (writeCleanDeviceFile), for the program's own waits.
