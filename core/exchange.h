@@ -87,8 +87,6 @@ public:
         return m_step == Step::Write || m_step == Step::CheckLogin || m_step == Step::CheckRead ||
                m_step == Step::Rediscovery;
     }
-    // A restarting server is looked for by discovery.
-    bool awaitingServer() const { return m_step == Step::Rediscovery; }
     // Whether the user, the password or a datagram that carried a password is still kept:
     // never once an exchange has ended.
     bool holdsSecrets() const;

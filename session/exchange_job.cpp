@@ -74,11 +74,6 @@ void ExchangeJob::deliver(const ReceivedDatagram& datagram)
     handle(event);
 }
 
-bool ExchangeJob::awaitingServer() const
-{
-    return m_exchange.awaitingServer();
-}
-
 void ExchangeJob::onWake()
 {
     handle(m_exchange.onTime(now()));

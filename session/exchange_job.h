@@ -44,8 +44,6 @@ public:
     void deliver(const ReceivedDatagram& datagram);
     // Whether a reply or a wait is still to come.
     bool running() const { return m_exchange.nextWake().has_value(); }
-    // Whether the job waits for its restarting server's discovery reply.
-    bool awaitingServer() const;
 
 Q_SIGNALS:
     // A datagram the engine took as this job's, before what it means is reported.
