@@ -7,7 +7,6 @@
 
 #include "protocol/message.h"
 #include "sim/device_generator.h"
-#include "transport/post_datagram.h"
 
 #include <QTimer>
 
@@ -23,7 +22,7 @@ constexpr int kReplySpacingMs = 15;
 } // namespace
 
 DemoSegment::DemoSegment(const std::vector<DeviceSetup>& devices, QObject* parent)
-    : QObject(parent), m_segment(m_clock)
+    : DeviceTransport(parent), m_segment(m_clock)
 {
     for (const DeviceSetup& device : devices)
         m_segment.add(device.state, device.knobs);
@@ -48,9 +47,8 @@ std::vector<InterfaceAddress> DemoSegment::AddressesOf(unsigned) const
     return {{"demo", kWizardAddress, 16}};
 }
 
-bool DemoSegment::Open(QObject* notifyWindow)
+bool DemoSegment::Open()
 {
-    m_notifyWindow = notifyWindow;
     return true;
 }
 
@@ -65,8 +63,9 @@ int DemoSegment::SendBroadcast(const std::uint8_t* buffer, int length)
         for (int copy = 0; copy < reply.copies; ++copy) {
             const int delay = kFirstReplyMs + kReplySpacingMs * order++ + reply.delayMilliseconds;
             QTimer::singleShot(delay, this, [this, bytes = reply.bytes, source = reply.source] {
-                PostReceivedDatagram(m_notifyWindow.data(), bytes.data(),
-                                     static_cast<int>(bytes.size()), source);
+                ReceivedBatch batch;
+                batch.append(bytes.data(), static_cast<int>(bytes.size()), source);
+                handOn(batch);
             });
         }
     }

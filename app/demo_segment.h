@@ -4,7 +4,7 @@
 
 // `harrier --demo`: the wizard against simulated servers in the same process. Only the
 // transport is replaced; the requests go through the real device model and the replies come
-// back as posted records, as from the socket.
+// back by the transport's signal, as from the socket.
 #pragma once
 
 #include "sim/device_file.h"
@@ -12,12 +12,9 @@
 #include "sim/sim_segment.h"
 #include "transport/device_transport.h"
 
-#include <QObject>
-#include <QPointer>
-
 #include <vector>
 
-class DemoSegment : public QObject, public DeviceTransport
+class DemoSegment : public DeviceTransport
 {
     Q_OBJECT
 
@@ -28,7 +25,7 @@ public:
     static std::vector<DeviceSetup> DefaultDevices();
     static std::vector<DeviceSetup> MixedDevices(int count);
 
-    bool Open(QObject* notifyWindow) override;
+    bool Open() override;
     bool IsUsable() const override { return true; }
     int SendBroadcast(const std::uint8_t* buffer, int length) override;
     // The simulated segment is one network that never goes away.
@@ -43,5 +40,4 @@ public:
 private:
     SystemClock m_clock;
     SimSegment m_segment;
-    QPointer<QObject> m_notifyWindow;
 };

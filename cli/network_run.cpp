@@ -21,25 +21,25 @@ NetworkRun::NetworkRun(DeviceTransport& transport, const CliRequest& request,
     : m_transport(transport), m_request(request), m_codePage(codePage), m_times(std::move(times)),
       m_sink(transport, [this](const Outgoing& outgoing) { sent(outgoing); }),
       m_exchangeSink(m_sink, SharedDiscovery::IntervalFor(m_times)),
-      m_discovery(m_sink, request.waitMs, [this] { endDiscovery(); }),
-      m_replies(*this, [this](const ReceivedDatagram& datagram) { receive(datagram); })
+      m_discovery(m_sink, request.waitMs, [this] { endDiscovery(); })
 {
+    connect(&m_transport, &DeviceTransport::received, this, [this](const ReceivedBatch& batch) {
+        for (std::size_t i = 0; i < batch.size() && !m_done; ++i) {
+            batch.copyTo(i, m_datagram);
+            receive(m_datagram);
+        }
+    });
 }
 
 void NetworkRun::start()
 {
-    if (!m_transport.Open(this)) {
+    if (!m_transport.Open()) {
         print(stderr, QStringLiteral("harrier-cli: %1\n").arg(EnglishText(IDS_PORT_UNUSABLE)));
         m_done = true;
         QCoreApplication::exit(kPortUnusable);
         return;
     }
     m_discovery.start();
-}
-
-bool NetworkRun::event(QEvent* event)
-{
-    return m_replies.receive(event) || QObject::event(event);
 }
 
 void NetworkRun::verbose(const QString& line) const

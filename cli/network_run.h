@@ -13,7 +13,6 @@
 #include "core/server_list.h"
 #include "protocol/received_datagram.h"
 #include "session/shared_discovery.h"
-#include "transport/reply_queue.h"
 #include "transport/transport_sink.h"
 
 #include <QObject>
@@ -32,7 +31,6 @@ protected:
     NetworkRun(DeviceTransport& transport, const CliRequest& request, const WireCodePage& codePage,
                ExchangeTimes times);
 
-    bool event(QEvent* event) override;
     void verbose(const QString& line) const;
 
     // A server that discovery lists for the first time.
@@ -59,5 +57,5 @@ protected:
 private:
     void receive(const ReceivedDatagram& datagram);
 
-    ReplyQueue m_replies;
+    ReceivedDatagram m_datagram; // the one being handled, one record for every batch
 };

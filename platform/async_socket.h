@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A UDP socket whose arrivals are delivered on the UI thread: OnReceive is called once per
-// waiting datagram, until the queue is empty or a notification's share is read, then
-// OnReceiveDone once.
+// A UDP socket whose arrivals are announced on the UI thread: OnReceive is called when
+// datagrams are waiting, and reads them in batches.
 #pragma once
+
+#include "platform/datagram_io.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,10 @@ class CAsyncSocket
 public:
     // A burst larger than this is finished on the next notification, so input stays responsive.
     static constexpr int kMaxReadsPerNotification = 256;
+
+    // Datagrams read by one system call, and the size of each one's buffer.
+    static constexpr int kBatch = 64;
+    static constexpr int kCapacity = 1024;
 
     CAsyncSocket();
     virtual ~CAsyncSocket();
@@ -31,11 +36,11 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     void Close();
 
-    // Reads one datagram. Returns its length, or -1 on failure, which includes a datagram longer
-    // than `capacity` (consumed, not cut). `sender` is the IPv4 source in network byte order;
-    // `interfaceIndex`, when given, the interface it arrived on (0 when the kernel did not say).
-    int ReceiveFrom(void* buffer, int capacity, std::uint32_t& sender,
-                    unsigned* interfaceIndex = nullptr);
+    // Reads what is waiting, up to a batch, in one system call; returns how many datagrams, 0
+    // when none was waiting. Datagram `index` of the last read is Received(index); one longer
+    // than `capacity` was consumed and is marked cut.
+    int ReceiveBatch();
+    const Arrival& Received(int index) const { return m_reader[std::size_t(index)]; }
     // Sends one datagram to `address`:`port` (network byte order address). A non-zero
     // `interfaceIndex` chooses the outgoing interface, which a limited broadcast needs.
     int SendTo(const void* buffer, int length, std::uint32_t address, std::uint16_t port,
@@ -45,15 +50,12 @@ public:
     int LastError() const { return m_lastError; }
 
 protected:
+    // Datagrams are waiting; read at most kMaxReadsPerNotification of them.
     virtual void OnReceive(int errorCode);
-    // After the reads of one notification: what they gathered can be handed on in one piece.
-    virtual void OnReceiveDone() {}
 
 private:
-    void drain();
-
     int m_fd = -1;
     int m_lastError = 0;
-    bool m_queueEmpty = false;
     std::unique_ptr<QSocketNotifier> m_notifier;
+    DatagramReader m_reader;
 };

@@ -81,12 +81,33 @@ bool CDialog::Create()
     return true;
 }
 
+namespace {
+int g_runningLoops = 0;
+} // namespace
+
 int CDialog::DoModal()
 {
     if (!Create()) {
         return -1;
     }
-    return exec();
+    ++g_runningLoops;
+    const int result = exec();
+    --g_runningLoops;
+    return result;
+}
+
+bool CDialog::Open()
+{
+    if (!Create()) {
+        return false;
+    }
+    open();
+    return true;
+}
+
+int CDialog::RunningLoops()
+{
+    return g_runningLoops;
 }
 
 void CDialog::EndDialog(int result)
@@ -199,9 +220,10 @@ MessageBoxes& CDialog::messageBoxes() const
     return const_cast<QtMessageBoxes&>(m_platformBoxes);
 }
 
-int CDialog::MessageBox(const QString& text, const QString& caption, MessageButtons buttons)
+void CDialog::MessageBox(const QString& text, const QString& caption, MessageButtons buttons,
+                         MessageBoxes::Answered answered)
 {
-    return messageBoxes().Show(this, text, caption, buttons);
+    messageBoxes().Open(this, text, caption, buttons, std::move(answered));
 }
 
 void CDialog::SetTimer(int id, int milliseconds)

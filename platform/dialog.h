@@ -40,6 +40,12 @@ public:
     // OnInitDialog and a modal loop, in which posted events and timers keep being delivered.
     // Returns the code given to EndDialog: IDOK, IDCANCEL, or -1 for an unknown template.
     int DoModal();
+    // Builds the dialog over its owner and runs OnInitDialog like DoModal, then shows it modal
+    // to its owner and returns at once: the answer comes through finished(). False for an
+    // unknown template.
+    bool Open();
+    // Modal loops of DoModal running now, nested ones counted: the program itself runs one.
+    static int RunningLoops();
     // Builds the controls and runs OnInitDialog without showing the window or running a loop.
     bool Create();
     void EndDialog(int result);
@@ -68,9 +74,10 @@ public:
     // failed: its message was shown and its control has the focus.
     bool UpdateData(bool saveAndValidate = true);
 
-    // A modal message box owned by this dialog.
-    int MessageBox(const QString& text, const QString& caption,
-                   MessageButtons buttons = MessageButtons::Ok);
+    // A message box over this dialog; `answered`, when given, hears the answer once it closed.
+    void MessageBox(const QString& text, const QString& caption,
+                    MessageButtons buttons = MessageButtons::Ok,
+                    MessageBoxes::Answered answered = {});
     // Message boxes of this dialog and the dialogs that it owns; the platform's own by default.
     void SetMessageBoxes(MessageBoxes* boxes) { m_messageBoxes = boxes; }
     MessageBoxes& messageBoxes() const;

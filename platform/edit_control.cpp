@@ -16,8 +16,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-#include <memory>
-
 CEdit::CEdit(QWidget* parent) : QLineEdit(parent)
 {
     setAcceptDrops(false);
@@ -101,14 +99,16 @@ void CEdit::inputMethodEvent(QInputMethodEvent* event)
 
 void CEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    QMenu* menu = createStandardContextMenu();
     if (m_limitBytes > 0) {
         if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
             paste->disconnect();
             connect(paste, &QAction::triggered, this, &CEdit::pasteClipped);
         }
     }
-    menu->exec(event->globalPos());
+    // Shown without a loop of its own; it goes when it closes.
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void CEdit::mouseReleaseEvent(QMouseEvent* event)

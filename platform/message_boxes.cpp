@@ -9,22 +9,30 @@
 
 #include <QMessageBox>
 
-int QtMessageBoxes::Show(QWidget* owner, const QString& text, const QString& caption,
-                         MessageButtons buttons)
+void QtMessageBoxes::Open(QWidget* owner, const QString& text, const QString& caption,
+                          MessageButtons buttons, Answered answered)
 {
-    QMessageBox box(QMessageBox::Warning, caption, text,
-                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                     : QMessageBox::Ok,
-                    owner);
-    if (owner != nullptr) {
-        box.setWindowModality(Qt::WindowModal);
-    }
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return IDYES;
-    case QMessageBox::No:
-        return IDNO;
-    default:
-        return buttons == MessageButtons::YesNo ? IDNO : IDOK;
-    }
+    const bool yesNo = buttons == MessageButtons::YesNo;
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, caption, text,
+                        yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    // The box is the context: gone with its owner, it answers nothing.
+    QObject::connect(box, &QMessageBox::finished, box, [box, yesNo, answered](int) {
+        if (!answered)
+            return;
+        switch (box->standardButton(box->clickedButton())) {
+        case QMessageBox::Yes:
+            answered(IDYES);
+            break;
+        case QMessageBox::No:
+            answered(IDNO);
+            break;
+        default:
+            // Escape and the close box: the safe answer.
+            answered(yesNo ? IDNO : IDOK);
+        }
+    });
+    box->open();
 }

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 enum class MessageButtons { Ok, YesNo };
@@ -15,16 +17,21 @@ enum class MessageButtons { Ok, YesNo };
 class MessageBoxes
 {
 public:
+    // Hears IDOK, IDYES or IDNO.
+    using Answered = std::function<void(int answer)>;
+
     virtual ~MessageBoxes() = default;
-    // Shows a modal box owned by `owner` and returns IDOK, IDYES or IDNO.
-    virtual int Show(QWidget* owner, const QString& text, const QString& caption,
-                     MessageButtons buttons) = 0;
+    // Opens a box over `owner` and returns at once, running no loop of its own: whatever
+    // arrives meanwhile is handled by the program's one loop. `answered`, when given, hears the
+    // answer once the box has closed; it is not called when the owner goes first.
+    virtual void Open(QWidget* owner, const QString& text, const QString& caption,
+                      MessageButtons buttons, Answered answered) = 0;
 };
 
 // The platform's own message box.
 class QtMessageBoxes : public MessageBoxes
 {
 public:
-    int Show(QWidget* owner, const QString& text, const QString& caption,
-             MessageButtons buttons) override;
+    void Open(QWidget* owner, const QString& text, const QString& caption, MessageButtons buttons,
+              Answered answered) override;
 };

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Datagrams handed from the transport to the main window, a batch at a time.
+// Datagrams handed from the transport to a front end, a batch at a time.
 #pragma once
 
 #include "message.h"
@@ -10,9 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <vector>
-
-// Private message number of a posted ReceivedBatch.
-constexpr int WM_DEVICE_REPLY = 2000;
 
 struct ReceivedDatagram
 {
@@ -23,8 +20,8 @@ struct ReceivedDatagram
 };
 
 // What one read of the socket's queue took, in arrival order: a burst of thousands of replies
-// crosses the event queue in a few events instead of one per datagram. Packed, as replies are
-// mostly far shorter than the largest datagram.
+// is handed on in a few calls instead of one per datagram. Packed, as replies are mostly far
+// shorter than the largest datagram.
 class ReceivedBatch
 {
 public:
@@ -41,6 +38,11 @@ public:
     }
 
     std::size_t size() const { return m_entries.size(); }
+    void clear()
+    {
+        m_entries.clear();
+        m_bytes.clear();
+    }
     bool empty() const { return m_entries.empty(); }
 
     // Datagram `index` into `record`, zero behind its length.

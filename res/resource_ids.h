@@ -67,9 +67,9 @@ constexpr int IDS_WRITE_SHOWN_BY_READBACK = 144; // no reply, but a read-back sh
 constexpr int IDS_WRITE_NOT_TAKEN = 145;         // no reply to two writes, the old values remain
 constexpr int IDS_FILTER = 146;                  // the label of the server list's filter
 constexpr int IDS_SERVER_COUNT = 147;            // "%1" servers shown, "%2" servers found
-constexpr int IDS_SERVER_LIST = 148;             // the server list, as assistive technology names it
-constexpr int IDS_CLEAR_FILTER = 149;            // the filter field's clear button
-constexpr int IDS_FIELD_TOO_LONG = 61716;        // "%1" is the field's limit
+constexpr int IDS_SERVER_LIST = 148;      // the server list, as assistive technology names it
+constexpr int IDS_CLEAR_FILTER = 149;     // the filter field's clear button
+constexpr int IDS_FIELD_TOO_LONG = 61716; // "%1" is the field's limit
 
 // Controls. Identifiers repeat across templates (1026 is the server list in the main window
 // and the seconds edit in the settings dialogs).
@@ -109,7 +109,3 @@ constexpr int IDC_DHCP_START = 1042;
 constexpr int IDC_DHCP_END = 1043;
 
 constexpr int IDC_DETAILS_LIST = 1030;
-
-// Timers of the main window.
-constexpr int IDT_DISCOVERY = 100;
-constexpr int IDT_DISCOVERY_COPY = 103;

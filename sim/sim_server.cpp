@@ -26,32 +26,7 @@ namespace {
 
 // A discovery on a large segment sends a burst of replies at once.
 constexpr int kSendBuffer = 1 << 20;
-// Datagrams read per notification; the rest wait for the next one.
-constexpr int kReadsPerWakeUp = 64;
 constexpr int kMissingShown = 5;
-
-// One datagram's message with room for one IP_PKTINFO record, for recvmsg and sendmsg.
-struct PacketMessage
-{
-    sockaddr_in peer{};
-    iovec data{};
-    alignas(cmsghdr) unsigned char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
-    msghdr header{};
-
-    PacketMessage(const std::uint8_t* bytes, std::size_t length)
-    {
-        data.iov_base = const_cast<std::uint8_t*>(bytes);
-        data.iov_len = length;
-        header.msg_name = &peer;
-        header.msg_namelen = sizeof peer;
-        header.msg_iov = &data;
-        header.msg_iovlen = 1;
-        header.msg_control = control;
-        header.msg_controllen = sizeof control;
-    }
-    PacketMessage(const PacketMessage&) = delete;
-    PacketMessage& operator=(const PacketMessage&) = delete;
-};
 
 QString dotted(std::uint32_t address)
 {
@@ -109,7 +84,7 @@ bool SimServer::open(std::uint16_t port, QString& error)
     local.sin_addr.s_addr = htonl(INADDR_ANY);
     if (m_fd < 0 || ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
         ::setsockopt(m_fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0 ||
-        ::setsockopt(m_fd, IPPROTO_IP, IP_PKTINFO, &on, sizeof on) != 0 ||
+        !EnableArrivalInfo(m_fd) ||
         ::bind(m_fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
         error = QStringLiteral("UDP port %1: %2")
                     .arg(port)
@@ -135,31 +110,19 @@ bool SimServer::setStateFile(const QString& path, QString& error)
 
 void SimServer::onReadable()
 {
-    for (int i = 0; i < kReadsPerWakeUp; ++i) {
-        std::uint8_t buffer[kMaxDatagram + 1];
-        PacketMessage message(buffer, sizeof buffer);
-        const ssize_t length = ::recvmsg(m_fd, &message.header, 0);
-        if (length < 0)
-            break; // nothing more waiting, or a read error: both end this round
-        LogAddress to{0, 0};
-        for (cmsghdr* header = CMSG_FIRSTHDR(&message.header); header;
-             header = CMSG_NXTHDR(&message.header, header)) {
-            if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
-                in_pktinfo info{};
-                std::memcpy(&info, CMSG_DATA(header), sizeof info);
-                to.address = ntohl(info.ipi_addr.s_addr);
-            }
-        }
-        to.port = m_port;
-        const LogAddress sender{ntohl(message.peer.sin_addr.s_addr), ntohs(message.peer.sin_port)};
+    // A read error ends this round as an empty queue does.
+    const int count = m_reader.read(m_fd);
+    for (int i = 0; i < count; ++i) {
+        const Arrival& arrival = m_reader[std::size_t(i)];
+        const LogAddress to{ntohl(arrival.destination), m_port};
+        const LogAddress sender{ntohl(arrival.sender), arrival.senderPort};
         // A datagram over 1024 bytes is no request; it is logged and left unanswered.
-        const int kept = static_cast<int>(std::min<ssize_t>(length, kMaxDatagram));
-        if (length > kMaxDatagram) {
-            m_log.datagram("request", sender, to, buffer, kept,
+        if (arrival.truncated(kMaxDatagram)) {
+            m_log.datagram("request", sender, to, arrival.data, kMaxDatagram,
                            {{QStringLiteral("oversized"), true}, {QStringLiteral("replies"), 0}});
             continue;
         }
-        handle(buffer, kept, sender, to);
+        handle(arrival.data, static_cast<int>(arrival.length), sender, to);
     }
     saveStateIfChanged();
 }
@@ -202,26 +165,16 @@ void SimServer::handle(const std::uint8_t* datagram, int length, const LogAddres
 
 void SimServer::send(const SimReply& reply, const LogAddress& to)
 {
-    PacketMessage message(reply.bytes.data(), reply.bytes.size());
-    message.peer.sin_family = AF_INET;
-    message.peer.sin_port = htons(to.port);
-    message.peer.sin_addr.s_addr = htonl(to.address);
-    // The source address is chosen per reply: each device has its own on the segment.
-    cmsghdr* header = CMSG_FIRSTHDR(&message.header);
-    header->cmsg_level = IPPROTO_IP;
-    header->cmsg_type = IP_PKTINFO;
-    header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
-    in_pktinfo info{};
-    info.ipi_spec_dst.s_addr = htonl(reply.source);
-    // A limited broadcast leaves only by a named interface: the one the device's address is on.
+    // The source address is chosen per reply: each device has its own on the segment. A limited
+    // broadcast leaves only by a named interface: the one the device's address is on.
     const auto interface = m_interfaceOf.find(reply.source);
-    if (to.address == INADDR_BROADCAST && interface != m_interfaceOf.end())
-        info.ipi_ifindex = static_cast<int>(interface->second);
-    std::memcpy(CMSG_DATA(header), &info, sizeof info);
-
+    const unsigned interfaceIndex =
+        to.address == INADDR_BROADCAST && interface != m_interfaceOf.end() ? interface->second : 0;
     const LogAddress from{reply.source, m_port};
     for (int copy = 1; copy <= reply.copies; ++copy) {
-        const ssize_t sent = ::sendmsg(m_fd, &message.header, 0);
+        const int sent =
+            SendDatagram(m_fd, reply.bytes.data(), reply.bytes.size(), htonl(to.address), to.port,
+                         interfaceIndex, htonl(reply.source));
         QJsonObject extra{{QStringLiteral("device"), deviceName(reply)}};
         if (reply.copies > 1)
             extra[QStringLiteral("copy")] = copy;

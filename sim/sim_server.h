@@ -9,6 +9,7 @@
 
 #include "datagram_log.h"
 #include "device_file.h"
+#include "platform/datagram_io.h"
 #include "sim_segment.h"
 
 #include <QObject>
@@ -55,6 +56,8 @@ private:
     int m_fd = -1;
     std::uint16_t m_port = 0;
     std::unique_ptr<QSocketNotifier> m_notifier;
+    // A wake-up reads one batch; the rest wait for the next.
+    DatagramReader m_reader{64, kMaxDatagram};
     std::map<std::uint32_t, unsigned> m_interfaceOf; // device address -> interface index
     QString m_stateFile;
     int m_revision = 0;

@@ -8,7 +8,6 @@
 #include "platform/network_interfaces.h"
 #include "protocol/message.h"
 #include "protocol/received_datagram.h"
-#include "transport/post_datagram.h"
 
 #include <QLoggingCategory>
 
@@ -18,6 +17,8 @@
 #include <cstring>
 
 Q_LOGGING_CATEGORY(lcTransport, "harrier.transport")
+
+static_assert(CAsyncSocket::kCapacity == kMaxDatagram, "a datagram that fits is never marked cut");
 
 namespace {
 // A discovery on a segment with many servers brings a burst of replies at once.
@@ -37,9 +38,8 @@ CDeviceSocket::CDeviceSocket() = default;
 
 CDeviceSocket::~CDeviceSocket() = default;
 
-bool CDeviceSocket::Open(QObject* notifyWindow)
+bool CDeviceSocket::Open()
 {
-    m_notifyWindow = notifyWindow;
     GetLocalAddresses(m_localAddresses);
     const bool bound = Create(m_port);
     const bool broadcast = IsOpen() && SetBroadcast(true);
@@ -127,24 +127,29 @@ bool CDeviceSocket::isOwnAddress(std::uint32_t networkOrderAddress) const
 
 void CDeviceSocket::OnReceive(int)
 {
-    std::uint8_t buffer[kMaxDatagram];
-    std::uint32_t sender = 0;
-    unsigned interfaceIndex = 0;
-    const int received = ReceiveFrom(buffer, sizeof buffer, sender, &interfaceIndex);
-    // Replies are broadcast too, so our own requests come back; drop them by sender first.
-    if (isOwnAddress(sender))
-        return;
-    if (received < kHeaderSize)
-        return;
-    // Another computer's wizard or harrier-cli looking for servers on the same segment.
-    if (IsDiscoveryRequest(buffer, received))
-        return;
-    if (m_batch == nullptr)
-        m_batch = std::make_unique<ReceivedBatch>();
-    m_batch->append(buffer, received, ntohl(sender), interfaceIndex);
-}
-
-void CDeviceSocket::OnReceiveDone()
-{
-    PostReceivedBatch(m_notifyWindow, std::move(m_batch));
+    m_batch.clear();
+    for (int read = 0; read < kMaxReadsPerNotification;) {
+        const int count = ReceiveBatch();
+        if (count == 0)
+            break;
+        read += count;
+        for (int i = 0; i < count; ++i) {
+            const Arrival& arrival = Received(i);
+            // Replies are broadcast too, so our own requests come back; drop them by sender first.
+            if (isOwnAddress(arrival.sender) || arrival.truncated(kMaxDatagram) ||
+                arrival.length < std::size_t{kHeaderSize})
+                continue;
+            const int length = static_cast<int>(arrival.length);
+            // Another computer's wizard or harrier-cli looking for servers on the same segment.
+            if (IsDiscoveryRequest(arrival.data, length))
+                continue;
+            m_batch.append(arrival.data, length, ntohl(arrival.sender), arrival.interfaceIndex);
+        }
+    }
+    // Handed on from a local: should a receiver ever run a loop of its own, a nested read
+    // fills the member, not the batch being handled.
+    ReceivedBatch batch = std::move(m_batch);
+    handOn(batch);
+    batch.clear();
+    m_batch = std::move(batch);
 }

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The wizard's one network endpoint: UDP port 8097 on every address. Sends each request as a
-// limited broadcast and posts every datagram that is not our own echo to the notify window, all
+// The one network endpoint of the wizard and harrier-cli: UDP port 8097 on every address. Sends
+// each request as a limited broadcast and hands on every datagram that is not our own echo, all
 // that one notification read in one batch.
 #pragma once
 
@@ -12,11 +12,7 @@
 #include "transport/device_transport.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
-
-class QObject;
-class ReceivedBatch;
 
 // The IPv4 addresses (network byte order) of the interfaces that are neither loopback nor
 // point-to-point; none when the system could not be asked.
@@ -31,7 +27,7 @@ public:
     // Binds port 8097 with broadcast permission and starts notifications. False when the port
     // cannot be bound or broadcasting is refused; the socket then hears and sends nothing, and
     // the owner can tell the user.
-    bool Open(QObject* notifyWindow) override;
+    bool Open() override;
     bool IsUsable() const override { return m_usable; }
 
     // One copy to 255.255.255.255:8097 on every broadcast-capable interface. Returns the bytes
@@ -48,13 +44,11 @@ public:
 
 protected:
     void OnReceive(int errorCode) override;
-    void OnReceiveDone() override;
 
 private:
     bool isOwnAddress(std::uint32_t networkOrderAddress) const;
 
-    QObject* m_notifyWindow = nullptr;
-    std::unique_ptr<ReceivedBatch> m_batch; // what this notification has read so far
+    ReceivedBatch m_batch; // what this notification has read; kept for its capacity
     std::uint16_t m_port = DEVICE_PORT;
     std::vector<std::uint32_t> m_localAddresses;
     int m_receiveBuffer = 0;

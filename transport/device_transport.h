@@ -2,25 +2,29 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the main window needs of the network: open, tell whether it works, broadcast a request.
-// Received datagrams arrive in posted ReceivedBatch records (WM_DEVICE_REPLY) on the notify
-// object. The real socket and the demo's simulated segment both provide it.
+// What a front end needs of the network: open, tell whether it works, send a request, and hear
+// what arrives: each read's datagrams as one batch, by signal. The real socket and the demo's
+// simulated segment both provide it.
 #pragma once
 
 #include "protocol/interface_address.h"
+#include "protocol/received_datagram.h"
+
+#include <QObject>
 
 #include <cstdint>
 #include <vector>
 
-class QObject;
-
-class DeviceTransport
+class DeviceTransport : public QObject
 {
+    Q_OBJECT
+
 public:
-    virtual ~DeviceTransport() = default;
+    using QObject::QObject;
+
     // False when requests cannot leave or replies cannot arrive (port in use, no network).
     // Called again, it tries again.
-    virtual bool Open(QObject* notifyWindow) = 0;
+    virtual bool Open() = 0;
     virtual bool IsUsable() const = 0;
     // Discovery: one copy on every interface that can broadcast.
     virtual int SendBroadcast(const std::uint8_t* buffer, int length) = 0;
@@ -30,4 +34,15 @@ public:
     virtual bool SendToServer(unsigned interfaceIndex, const std::uint8_t* buffer, int length) = 0;
     // The IPv4 addresses the interface has now; none when it is gone or unknown.
     virtual std::vector<InterfaceAddress> AddressesOf(unsigned interfaceIndex) const = 0;
+
+signals:
+    // Datagrams that arrived, in arrival order; never an empty batch.
+    void received(const ReceivedBatch& batch);
+
+protected:
+    void handOn(const ReceivedBatch& batch)
+    {
+        if (!batch.empty())
+            emit received(batch);
+    }
 };

@@ -71,6 +71,11 @@ CMainDlg::CMainDlg(DeviceTransport& transport, UrlOpener& opener, QWidget* owner
     BindClicked(IDC_CONFIGURE, [this] { OnConfigure(); });
     BindClicked(IDC_HELP_BUTTON, [this] { OnHelpButton(); });
     new PaintPacer(*this);
+    connect(&m_transport, &DeviceTransport::received, this, &CMainDlg::onReceived);
+    m_discoveryWindow.setSingleShot(true);
+    connect(&m_discoveryWindow, &QTimer::timeout, this, &CMainDlg::OnDiscoveryEnd);
+    m_discoveryCopy.setSingleShot(true);
+    connect(&m_discoveryCopy, &QTimer::timeout, this, &CMainDlg::OnDiscoveryTime);
 }
 
 CMainDlg::~CMainDlg()
@@ -92,7 +97,7 @@ bool CMainDlg::OnInitDialog()
     // The servers are asked first and answer while the rest of the window is built; their
     // replies wait for the event loop, which only runs once the list is ready for them.
     m_discoveryOpen = 1;
-    m_transport.Open(this);
+    m_transport.Open();
     OnRefresh();
 
     const QIcon icon = LoadIcon(IDR_MAINFRAME);
@@ -170,7 +175,7 @@ void CMainDlg::OnRefresh()
     m_interfaceAddresses.clear();
     // Without the port nothing can be found: say so once the window is up, rather than show an
     // empty list that reads as "no servers". The other program may have let go of it since.
-    if (!m_transport.IsUsable() && !m_transport.Open(this)) {
+    if (!m_transport.IsUsable() && !m_transport.Open()) {
         QTimer::singleShot(0, this, [this] {
             MessageBox(LoadString(IDS_PORT_UNUSABLE), LoadString(IDS_WARNING));
         });
@@ -180,7 +185,7 @@ void CMainDlg::OnRefresh()
         m_firewallHint->discoveryStarted();
     else
         m_firewallHint->discoveryEnded();
-    SetTimer(IDT_DISCOVERY, m_intervals.discoveryMs);
+    m_discoveryWindow.start(m_intervals.discoveryMs);
     m_discoveryOpen = 1;
 }
 
@@ -194,34 +199,29 @@ void CMainDlg::SetTimerIntervals(const MainTimerIntervals& intervals)
 
 void CMainDlg::OnAbout()
 {
-    CAboutDlg about(this);
-    about.SetMessageBoxes(&messageBoxes());
-    about.DoModal();
+    auto* about = new CAboutDlg(this);
+    about->SetMessageBoxes(&messageBoxes());
+    connect(about, &QDialog::finished, about, &QObject::deleteLater);
+    if (!about->Open())
+        about->deleteLater();
 }
 
-void CMainDlg::OnTimer(int id)
+void CMainDlg::OnDiscoveryEnd()
 {
-    // One-shot: stopped before its work, which may start it again.
-    KillTimer(id);
-    if (id == IDT_DISCOVERY) {
-        m_discoveryOpen = 0;
-        m_discoveryRounds.stop();
-        KillTimer(IDT_DISCOVERY_COPY);
-        m_firewallHint->discoveryEnded();
-    }
-    if (id == IDT_DISCOVERY_COPY)
-        OnDiscoveryTime();
+    m_discoveryWindow.stop();
+    m_discoveryOpen = 0;
+    m_discoveryRounds.stop();
+    m_discoveryCopy.stop();
+    m_firewallHint->discoveryEnded();
 }
 
-bool CMainDlg::event(QEvent* event)
+void CMainDlg::onReceived(const ReceivedBatch& batch)
 {
-    // A datagram that opens a dialog stays valid until the dialog has closed; the ones behind
-    // it are handled by the dialog's loop, once each and in order.
-    if (m_replies.receive(event)) {
-        serversArrived();
-        return true;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        batch.copyTo(i, m_reply);
+        DispatchReply(m_reply);
     }
-    return CDialog::event(event);
+    serversArrived();
 }
 
 void CMainDlg::DispatchReply(const ReceivedDatagram& reply)
@@ -264,20 +264,21 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event)
         event->ignore();
         return;
     }
-    QMenu menu(this);
-    QAction* about = menu.addAction(LoadString(IDS_ABOUTBOX));
-    const QPoint at = event->reason() == QContextMenuEvent::Mouse
-                          ? event->globalPos()
-                          : mapToGlobal(QPoint(kMargin, kMargin));
-    if (menu.exec(at) == about)
-        OnAbout();
+    // Shown without a loop of its own; it goes when it closes.
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu->addAction(LoadString(IDS_ABOUTBOX)), &QAction::triggered, this,
+            &CMainDlg::OnAbout);
+    menu->popup(event->reason() == QContextMenuEvent::Mouse
+                    ? event->globalPos()
+                    : mapToGlobal(QPoint(kMargin, kMargin)));
 }
 
 void CMainDlg::done(int result)
 {
     // The window goes away with the modal run; so do the timers and the server entries.
-    KillTimer(IDT_DISCOVERY);
-    KillTimer(IDT_DISCOVERY_COPY);
+    m_discoveryWindow.stop();
+    m_discoveryCopy.stop();
     m_discoveryRounds.stop();
     StopEveryJob();
     m_firewallHint->discoveryEnded();

@@ -17,10 +17,10 @@
 #include "session/exchange_job.h"
 #include "session/shared_discovery.h"
 #include "transport/device_transport.h"
-#include "transport/reply_queue.h"
 #include "transport/transport_sink.h"
 
 #include <QPixmap>
+#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -34,6 +34,7 @@ class QLineEdit;
 class ServerListModel;
 class ServerListProxy;
 class UrlOpener;
+struct WriteDecision;
 
 // How long the discovery window stays open, how long a write result is awaited, and how long
 // the reply to a login, read or details request.
@@ -78,14 +79,16 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* exchange) override;
-    void OnTimer(int id) override;
-    bool event(QEvent* event) override;
+    // The discovery window closes: replies that come later list no server.
+    void OnDiscoveryEnd();
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void done(int result) override;
 
 private:
-    // Every accepted reply, by its type. The record is freed by the caller afterwards.
+    // What the transport read, datagram by datagram, then the servers it added shown at once.
+    void onReceived(const ReceivedBatch& batch);
+    // Every accepted reply, by its type.
     void DispatchReply(const ReceivedDatagram& reply);
     // The servers that the replies handled since the last call added are shown from here:
     // after every delivered batch, and before a reply opens a window over the list.
@@ -112,6 +115,7 @@ private:
     // logout when nothing changed.
     void EditSettings(ExchangeJob& job);
     void WriteSettings(ExchangeJob& job, const CSettingsDlg& settings, const AnySettings& edited);
+    void Write(ExchangeJob& job, const WriteDecision& decision, const AnySettings& edited);
     // The copies of the discovery request.
     void StartDiscoveryRounds();
     void OnDiscoveryTime();
@@ -121,7 +125,9 @@ private:
     TransportSink m_sink;
     // What the exchanges send: their discovery for a restarting server is shared.
     SharedDiscovery m_exchangeSink{m_sink, SharedDiscovery::IntervalFor(ExchangeTimes{})};
-    ReplyQueue m_replies{*this, [this](const ReceivedDatagram& reply) { DispatchReply(reply); }};
+    ReceivedDatagram m_reply; // the datagram being handled, one record for every batch
+    QTimer m_discoveryWindow;
+    QTimer m_discoveryCopy;
     MainTimerIntervals m_intervals;
     UrlOpener& m_opener;
     HelpLauncher m_help;

@@ -16,6 +16,8 @@
 #include "res/resource_ids.h"
 #include "server_config_dlg.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 namespace {
@@ -39,6 +41,18 @@ void retire(std::unique_ptr<ExchangeJob> job)
         return;
     job->stop();
     job.release()->deleteLater();
+}
+
+// Opens `dialog` modal to its owner without a loop of its own; `then` hears the dialog and how
+// it ended, after which the dialog goes.
+template <typename Dialog, typename Then> void openThen(Dialog* dialog, Then then)
+{
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, then](int result) {
+        then(*dialog, result);
+        dialog->deleteLater();
+    });
+    if (!dialog->Open())
+        dialog->deleteLater();
 }
 
 } // namespace
@@ -95,12 +109,14 @@ void CMainDlg::OnConfigure()
 {
     // The user starts something else: no reply to an earlier request may open a window now.
     StopWaiting(FindSelectedServer());
-    CLoginDlg login(this);
-    login.SetMessageBoxes(&messageBoxes());
-    if (login.DoModal() != IDOK)
-        return;
-    if (ExchangeJob* job = startJob())
-        job->login(login.adminName, login.password);
+    auto* login = new CLoginDlg(this);
+    login->SetMessageBoxes(&messageBoxes());
+    openThen(login, [this](CLoginDlg& confirmed, int result) {
+        if (result != IDOK)
+            return;
+        if (ExchangeJob* job = startJob())
+            job->login(confirmed.adminName, confirmed.password);
+    });
 }
 
 void CMainDlg::onProgress(ExchangeJob& job, ExchangeEvent event)
@@ -112,11 +128,11 @@ void CMainDlg::onProgress(ExchangeJob& job, ExchangeEvent event)
         EditSettings(job);
         return;
     }
-    // The view reads the reply while it is open; the engine may move on meanwhile.
+    // The view keeps its own copy of the reply; the engine may move on meanwhile.
     const std::vector<std::uint8_t> reply = job.exchange().detailsReply();
-    CDetailsDlg details(reply.data(), static_cast<int>(reply.size()), this);
-    details.SetMessageBoxes(&messageBoxes());
-    details.DoModal();
+    auto* details = new CDetailsDlg(reply.data(), static_cast<int>(reply.size()), this);
+    details->SetMessageBoxes(&messageBoxes());
+    openThen(details, [](CDetailsDlg&, int) {});
 }
 
 void CMainDlg::onFinished(ExchangeJob& job, ExchangeEvent event)
@@ -143,34 +159,54 @@ void CMainDlg::onFinished(ExchangeJob& job, ExchangeEvent event)
 
 void CMainDlg::EditSettings(ExchangeJob& job)
 {
+    // The job may end while the dialog is open (the user cannot start another, but the list
+    // can be emptied as the window closes): what the dialog gives then goes nowhere.
+    const QPointer<ExchangeJob> waiting(&job);
+    const auto write = [this, waiting](const CSettingsDlg& dialog, int result,
+                                       const AnySettings& edited) {
+        if (result == IDOK && waiting)
+            WriteSettings(*waiting, dialog, edited);
+    };
     const AnySettings read = *job.exchange().settings();
     if (const auto* storage = std::get_if<StorageSettings>(&read)) {
-        CServerConfigDlg dialog(this);
-        dialog.SetMessageBoxes(&messageBoxes());
-        dialog.settings = *storage;
-        if (dialog.DoModal() == IDOK)
-            WriteSettings(job, dialog, dialog.settings);
+        auto* dialog = new CServerConfigDlg(this);
+        dialog->SetMessageBoxes(&messageBoxes());
+        dialog->settings = *storage;
+        openThen(dialog, [write](CServerConfigDlg& edited, int result) {
+            write(edited, result, edited.settings);
+        });
         return;
     }
-    CGatewayConfigDlg dialog(this);
-    dialog.SetMessageBoxes(&messageBoxes());
-    dialog.settings = std::get<GatewaySettings>(read);
-    if (dialog.DoModal() == IDOK)
-        WriteSettings(job, dialog, dialog.settings);
+    auto* dialog = new CGatewayConfigDlg(this);
+    dialog->SetMessageBoxes(&messageBoxes());
+    dialog->settings = std::get<GatewaySettings>(read);
+    openThen(dialog, [write](CGatewayConfigDlg& edited, int result) {
+        write(edited, result, edited.settings);
+    });
 }
 
 void CMainDlg::WriteSettings(ExchangeJob& job, const CSettingsDlg& settings,
                              const AnySettings& edited)
 {
     const bool withClock = settings.writeWithoutRestart != 0;
-    WriteDecision decision = DecideWrite({.write = settings.configChanged || withClock,
-                                          .restartQuestion = settings.configChanged != 0,
-                                          .withClock = withClock},
-                                         RestartChoice::Ask);
-    if (decision.step == WriteDecision::Step::AskRestart)
-        decision = AnswerRestart(decision, MessageBox(LoadString(IDS_RESTART_QUESTION),
-                                                      LoadString(IDS_WARNING),
-                                                      MessageButtons::YesNo) == IDYES);
+    const WriteDecision decision = DecideWrite({.write = settings.configChanged || withClock,
+                                                .restartQuestion = settings.configChanged != 0,
+                                                .withClock = withClock},
+                                               RestartChoice::Ask);
+    if (decision.step != WriteDecision::Step::AskRestart) {
+        Write(job, decision, edited);
+        return;
+    }
+    const QPointer<ExchangeJob> waiting(&job);
+    MessageBox(LoadString(IDS_RESTART_QUESTION), LoadString(IDS_WARNING), MessageButtons::YesNo,
+               [this, waiting, decision, edited](int answer) {
+                   if (waiting)
+                       Write(*waiting, AnswerRestart(decision, answer == IDYES), edited);
+               });
+}
+
+void CMainDlg::Write(ExchangeJob& job, const WriteDecision& decision, const AnySettings& edited)
+{
     // Nothing changed: end the administrator's session on the server.
     if (decision.step == WriteDecision::Step::Logout)
         job.logout();
@@ -182,7 +218,7 @@ void CMainDlg::StartDiscoveryRounds()
 {
     if (!m_transport.IsUsable()) {
         m_discoveryRounds.stop();
-        KillTimer(IDT_DISCOVERY_COPY);
+        m_discoveryCopy.stop();
         return;
     }
     m_sink.send(m_discoveryRounds.start(now()));
@@ -199,7 +235,7 @@ void CMainDlg::OnDiscoveryTime()
 void CMainDlg::armDiscoveryTimer()
 {
     if (const auto wake = m_discoveryRounds.nextWake())
-        SetTimer(IDT_DISCOVERY_COPY, msUntil(*wake));
+        m_discoveryCopy.start(msUntil(*wake));
     else
-        KillTimer(IDT_DISCOVERY_COPY);
+        m_discoveryCopy.stop();
 }

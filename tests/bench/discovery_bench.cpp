@@ -76,13 +76,12 @@ void BM_DiscoveryReplies(benchmark::State& state)
              first += CAsyncSocket::kMaxReadsPerNotification) {
             const std::size_t end = std::min(
                 replies.size(), first + std::size_t{CAsyncSocket::kMaxReadsPerNotification});
-            auto batch = std::make_unique<ReceivedBatch>();
+            ReceivedBatch batch;
             for (std::size_t i = first; i < end; ++i)
-                batch->append(replies[i].bytes.data(), static_cast<int>(replies[i].bytes.size()),
-                              replies[i].source, kInterface);
-            PostReceivedBatch(&window, std::move(batch));
+                batch.append(replies[i].bytes.data(), static_cast<int>(replies[i].bytes.size()),
+                             replies[i].source, kInterface);
+            transport.deliverBatch(batch);
         }
-        QCoreApplication::sendPostedEvents(&window, WM_DEVICE_REPLY);
 
         state.PauseTiming();
         if (list->GetItemCount() != count)

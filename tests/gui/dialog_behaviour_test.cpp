@@ -215,6 +215,16 @@ TEST(DataExchange, AnOverLongTextFromElsewhereStopsOkWithMessage61716)
     EXPECT_EQ(dialog.name, "ABCDEFGHIJKLMN");
 }
 
+// What a message box answered, or -1 before it has.
+struct Answer
+{
+    int id = -1;
+    MessageBoxes::Answered hear()
+    {
+        return [this](int answer) { id = answer; };
+    }
+};
+
 TEST(MessageBoxHook, AnswersAndRecordsEveryBoxInOrderAlsoForOwnedDialogs)
 {
     ScriptedMessageBoxes boxes;
@@ -222,16 +232,18 @@ TEST(MessageBoxHook, AnswersAndRecordsEveryBoxInOrderAlsoForOwnedDialogs)
     LoginLike owner;
     owner.SetMessageBoxes(&boxes);
     owner.Create();
-    EXPECT_EQ(owner.MessageBox(QStringLiteral("Restart?"), QStringLiteral("Warning"),
-                               MessageButtons::YesNo),
-              IDYES);
+    Answer restart, disconnected, again;
+    owner.MessageBox(QStringLiteral("Restart?"), QStringLiteral("Warning"), MessageButtons::YesNo,
+                     restart.hear());
     LoginLike owned(&owner);
     owned.Create();
-    EXPECT_EQ(owned.MessageBox(QStringLiteral("Server disconnected"), QStringLiteral("Warning")),
-              IDOK);
-    EXPECT_EQ(
-        owned.MessageBox(QStringLiteral("Again?"), QStringLiteral("Error"), MessageButtons::YesNo),
-        IDNO); // no answers left
+    owned.MessageBox(QStringLiteral("Server disconnected"), QStringLiteral("Warning"),
+                     MessageButtons::Ok, disconnected.hear());
+    owned.MessageBox(QStringLiteral("Again?"), QStringLiteral("Error"), MessageButtons::YesNo,
+                     again.hear());
+    EXPECT_EQ(restart.id, IDYES);
+    EXPECT_EQ(disconnected.id, IDOK);
+    EXPECT_EQ(again.id, IDNO); // no answers left
     ASSERT_EQ(boxes.shown().size(), 3u);
     EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Restart?"));
     EXPECT_EQ(boxes.shown()[0].owner, &owner);
@@ -241,29 +253,58 @@ TEST(MessageBoxHook, AnswersAndRecordsEveryBoxInOrderAlsoForOwnedDialogs)
     EXPECT_EQ(boxes.shown()[2].caption, QStringLiteral("Error"));
 }
 
-TEST(MessageBoxHook, ThePlatformBoxShowsAWarningWithYesAndNo)
+// The platform's box opens without a loop of its own and answers once the user has chosen: by
+// button, or Escape for the safe answer. Gone with its owner, it answers nothing.
+TEST(MessageBoxHook, ThePlatformBoxOpensWithoutALoopAndAnswersWhenClosed)
 {
-    LoginLike owner;
-    owner.Create();
-    ASSERT_TRUE(Activate(owner));
-    QString seenText;
-    QString seenCaption;
-    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, [&] {
+    struct Case
+    {
+        const char* name;
+        MessageButtons buttons;
+        std::function<void(QMessageBox&)> close;
+        int expected;
+    };
+    const Case cases[] = {
+        {"No clicked", MessageButtons::YesNo,
+         [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, IDNO},
+        {"Yes clicked", MessageButtons::YesNo,
+         [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, IDYES},
+        {"Escape on Yes/No", MessageButtons::YesNo,
+         [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, IDNO},
+        {"OK clicked", MessageButtons::Ok,
+         [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }, IDOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginLike owner;
+        owner.Create();
+        ASSERT_TRUE(Activate(owner));
+        Answer answer;
+        const int loopsBefore = CDialog::RunningLoops();
+        owner.MessageBox(QStringLiteral("Restart the server now?"), QStringLiteral("Warning"),
+                         c.buttons, answer.hear());
+        EXPECT_EQ(CDialog::RunningLoops(), loopsBefore);
+        EXPECT_EQ(answer.id, -1) << "answered before the user chose";
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        seenText = box->text();
-        seenCaption = box->windowTitle();
-        seenIcon = box->icon();
-        box->button(QMessageBox::No)->click();
-    });
-    EXPECT_EQ(owner.MessageBox(QStringLiteral("Restart the server now?"), QStringLiteral("Warning"),
-                               MessageButtons::YesNo),
-              IDNO);
-    EXPECT_EQ(seenText, QStringLiteral("Restart the server now?"));
-    EXPECT_EQ(seenCaption, QStringLiteral("Warning"));
-    EXPECT_EQ(seenIcon, QMessageBox::Warning);
+        EXPECT_EQ(box->text(), QStringLiteral("Restart the server now?"));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Warning"));
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        c.close(*box);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.id != -1; }));
+        EXPECT_EQ(answer.id, c.expected);
+    }
+    Answer unanswered;
+    {
+        LoginLike owner;
+        owner.Create();
+        owner.MessageBox(QStringLiteral("Server disconnected"), QStringLiteral("Warning"),
+                         MessageButtons::Ok, unanswered.hear());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(unanswered.id, -1);
 }
 
 class GatewayDialog : public CDialog

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -121,6 +122,7 @@ protected:
     {
         ASSERT_FALSE(transport.sent.empty());
         transport.deliver(kServer, answer(type, status, payload));
+        settle();
     }
 
     Bytes answer(std::uint16_t type, std::uint16_t status, const Bytes& payload = {}) const
@@ -133,6 +135,7 @@ protected:
                        const Bytes& payload = {})
     {
         transport.deliver(kServer, numbered(sequence, type, status, payload));
+        settle();
     }
 
     static Bytes numbered(int sequence, std::uint16_t type, std::uint16_t status,
@@ -155,7 +158,7 @@ protected:
             Retype(login, IDC_ADMIN_PASSWORD, "kestrel");
             Click(login, IDOK);
         });
-        Click(window, IDC_CONFIGURE);
+        press(IDC_CONFIGURE);
         ASSERT_EQ(transport.sent.size(), 1u);
         reply(MSG_LOGIN, STATUS_OK);
         ASSERT_EQ(transport.sent.size(), 2u);
@@ -175,24 +178,24 @@ protected:
 
     const Bytes& last() const { return transport.sent.back(); }
 
-    // Runs `action` on the first dialog that opens over the main window while some loop runs;
-    // gives up after two seconds, and when the test ends.
-    void onModal(std::function<void(CDialog&)> action)
+    // Runs `action` on the next dialog that opens over the main window: dialogs open without a
+    // loop of their own, so it runs as soon as the press or reply that opened one returns.
+    void onModal(std::function<void(CDialog&)> action) { m_nextDialog = std::move(action); }
+
+    // The user's press on the main window, then what onModal planned for a dialog it opened.
+    void press(int id)
     {
-        auto* poll = new QTimer(&polls);
-        auto elapsed = std::make_shared<QElapsedTimer>();
-        elapsed->start();
-        QObject::connect(poll, &QTimer::timeout, [this, poll, elapsed, action] {
-            auto* dialog = qobject_cast<CDialog*>(QApplication::activeModalWidget());
-            if (dialog && dialog != &window && dialog->isVisible()) {
-                poll->stop();
-                QApplication::setActiveWindow(dialog);
-                action(*dialog);
-            } else if (elapsed->hasExpired(2000)) {
-                poll->stop();
-            }
-        });
-        poll->start(10);
+        Click(window, id);
+        settle();
+    }
+
+    void settle()
+    {
+        auto* dialog = qobject_cast<CDialog*>(QApplication::activeModalWidget());
+        if (m_nextDialog && dialog && dialog != &window && dialog->isVisible()) {
+            QApplication::setActiveWindow(dialog);
+            std::exchange(m_nextDialog, {})(*dialog);
+        }
     }
 
     // From now on every dialog that opens over the main window is counted and closed at once.
@@ -213,6 +216,7 @@ protected:
     FakeOpener opener;
     ScriptedMessageBoxes boxes;
     CMainDlg window{transport, opener};
+    std::function<void(CDialog&)> m_nextDialog;
     int dialogsOpened = 0;
     QObject polls; // destroyed first: no poll outlives its test
 };
@@ -223,7 +227,7 @@ TEST_F(Exchange, LoginRequestCarriesBothFixedFields)
         Retype(login, IDC_ADMIN_PASSWORD, "kestrel");
         Click(login, IDOK);
     });
-    Click(window, IDC_CONFIGURE);
+    press(IDC_CONFIGURE);
     ASSERT_EQ(transport.sent.size(), 1u);
     EXPECT_EQ(last(), fromHex("0090A9000001 436C 0200 0300 0000 0000"
                               "0A10 6B6573747265 6C 000000000000000000"
@@ -233,14 +237,14 @@ TEST_F(Exchange, LoginRequestCarriesBothFixedFields)
 TEST_F(Exchange, CancelInTheLoginSendsNothing)
 {
     onModal([](CDialog& login) { Click(login, IDCANCEL); });
-    Click(window, IDC_CONFIGURE);
+    press(IDC_CONFIGURE);
     EXPECT_TRUE(transport.sent.empty());
 }
 
 TEST_F(Exchange, RefusedLoginShowsItsMessageAndSendsNothing)
 {
     onModal([](CDialog& login) { Click(login, IDOK); });
-    Click(window, IDC_CONFIGURE);
+    press(IDC_CONFIGURE);
     reply(MSG_LOGIN, 1);
     EXPECT_EQ(transport.sent.size(), 1u);
     ASSERT_EQ(boxes.shown().size(), 1u);
@@ -477,7 +481,7 @@ TEST_F(Exchange, MissingWriteResultIsReadBackThenReportedOnce)
 TEST_F(Exchange, ConfigurationReplyAfterDetailsOpensNothing)
 {
     loginAccepted();
-    Click(window, IDC_DETAILS);
+    press(IDC_DETAILS);
     ASSERT_EQ(typeOf(last()), MSG_GET_INFO);
     bool opened = false;
     onModal([&](CDialog& d) {
@@ -493,7 +497,7 @@ TEST_F(Exchange, ConfigurationReplyAfterDetailsOpensNothing)
 TEST_F(Exchange, DetailsReplyWhileALoginIsAwaitedOpensNothing)
 {
     onModal([](CDialog& login) { Click(login, IDOK); });
-    Click(window, IDC_CONFIGURE);
+    press(IDC_CONFIGURE);
     QTest::qWait(50);
     closeEveryDialog();
     reply(MSG_GET_INFO, STATUS_OK, join({text(TAG_NAME, "NAS-01")}));
@@ -529,7 +533,7 @@ public:
     // Refresh, and the server listed again but not selected.
     void refreshAndList()
     {
-        Click(window, IDC_REFRESH);
+        press(IDC_REFRESH);
         Bytes discovery =
             datagram(MSG_DISCOVER, {text(TAG_NAME, "NAS-01"), text(TAG_WORKGROUP, "W")});
         std::copy(kMac, kMac + 6, discovery.begin());
@@ -539,7 +543,7 @@ public:
     // Details sent and answered: the view opened once.
     void answeredDetails()
     {
-        Click(window, IDC_DETAILS);
+        press(IDC_DETAILS);
         reply(MSG_GET_INFO, STATUS_OK, kDetailsPayload);
         QTRY_COMPARE_WITH_TIMEOUT(dialogsOpened, 1, 2000);
     }
@@ -589,7 +593,7 @@ INSTANTIATE_TEST_SUITE_P(Exchange, ForgedReply, ::testing::ValuesIn(kForgeries),
 TEST_F(Exchange, AReplyOfAnotherTypeDoesNotSpendTheAwaitedNumber)
 {
     closeEveryDialog();
-    Click(window, IDC_DETAILS);
+    press(IDC_DETAILS);
     for (const std::uint16_t type : {MSG_GET_CONFIG, MSG_LOGIN, MSG_SET_CONFIG, MSG_LOGOUT})
         reply(type, 1, payloadFor(type));
     QTest::qWait(100);
@@ -624,9 +628,9 @@ TEST_P(SilentServer, IsReportedOnceAndALateReplyOpensNothing)
         loginAccepted();
     } else if (lost == MSG_LOGIN) {
         onModal([](CDialog& login) { Click(login, IDOK); });
-        Click(window, IDC_CONFIGURE);
+        press(IDC_CONFIGURE);
     } else {
-        Click(window, IDC_DETAILS);
+        press(IDC_DETAILS);
     }
     ASSERT_EQ(typeOf(last()), lost);
     QTest::qWait(50);
@@ -720,10 +724,10 @@ TEST_F(Exchange, RequestsLeaveOnlyByTheServersInterface)
 {
     loginAccepted();
     settings(storageReply(1), [](CDialog& d) { Retype(d, IDC_DAY, "16"); });
-    Click(window, IDC_DETAILS);
+    press(IDC_DETAILS);
     ASSERT_EQ(transport.sent.size(), 4u);
     EXPECT_EQ(transport.sentOn, std::vector<unsigned>(4, kInterface));
-    Click(window, IDC_REFRESH);
+    press(IDC_REFRESH);
     EXPECT_EQ(transport.sentOn.back(), FakeTransport::kEveryInterface)
         << "discovery goes everywhere";
 }
@@ -731,14 +735,14 @@ TEST_F(Exchange, RequestsLeaveOnlyByTheServersInterface)
 TEST_F(Exchange, AGoneInterfaceSendsNothingAndSaysSo)
 {
     transport.goneInterfaces.insert(kInterface);
-    Click(window, IDC_DETAILS);
+    press(IDC_DETAILS);
     EXPECT_TRUE(transport.sent.empty());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, LoadString(IDS_INTERFACE_GONE));
     EXPECT_EQ(window.FindSelectedServer()->sequence, 1) << "no number spent";
 
     transport.goneInterfaces.clear();
-    Click(window, IDC_DETAILS);
+    press(IDC_DETAILS);
     ASSERT_EQ(transport.sent.size(), 1u);
     EXPECT_EQ(sequenceOf(last()), 2);
 }
@@ -757,7 +761,7 @@ TEST_F(Exchange, ANewRequestEndsTheWaitForTheWriteResult)
     ASSERT_EQ(typeOf(last()), MSG_SET_CONFIG);
     const int write = sequenceOf(last());
     closeEveryDialog();
-    Click(window, IDC_DETAILS);
+    press(IDC_DETAILS);
     QTest::qWait(700);
     EXPECT_TRUE(boxes.shown().empty()) << "no time-out message for the given-up write";
     replyNumbered(write + 1, MSG_SET_CONFIG, STATUS_WRITE_FAILED);
@@ -839,10 +843,10 @@ TEST_F(HighlightMoves, ANewActionOnAnotherServerEndsTheRepeatsButNotAWriteSent)
     window.SetTimerIntervals({60'000, 120'000, 300});
     // A login nobody answers: its copies end the moment Details goes to the other server.
     onModal([](CDialog& login) { Click(login, IDOK); });
-    Click(window, IDC_CONFIGURE);
+    press(IDC_CONFIGURE);
     highlight(1);
     closeEveryDialog();
-    Click(window, IDC_DETAILS);
+    press(IDC_DETAILS);
     const int loginsSent = sentTo(kMac);
     otherReply(MSG_GET_INFO, join({text(TAG_NAME, "NAS-02")}));
     QTRY_COMPARE_WITH_TIMEOUT(dialogsOpened, 1, 2000);
@@ -860,7 +864,7 @@ TEST_F(HighlightMoves, AWriteSentKeepsItsWaitWhileTheUserWorksOnAnotherServer)
     const int write = sequenceOf(last());
     highlight(1);
     closeEveryDialog();
-    Click(window, IDC_DETAILS);
+    press(IDC_DETAILS);
     otherReply(MSG_GET_INFO, join({text(TAG_NAME, "NAS-02")}));
     QTRY_COMPARE_WITH_TIMEOUT(dialogsOpened, 1, 2000);
     // The first server's write is answered now: it was for NAS-01, whatever is highlighted.
@@ -874,8 +878,8 @@ TEST_F(HighlightMoves, AWriteSentKeepsItsWaitWhileTheUserWorksOnAnotherServer)
 namespace {
 
 // One batch: a discovery reply, the configuration reply, which opens the settings dialog, and
-// two more discovery replies behind it. Those are handled while the dialog is open, as when
-// each came alone, and are listed once and in order.
+// two more discovery replies behind it. The dialog opens without a loop of its own, so those are
+// handled at once beneath it, as when each came alone, and are listed once and in order.
 TEST_F(Exchange, RepliesBehindOneThatOpensADialogAreHandledWhileItIsOpen)
 {
     loginAccepted();
@@ -904,6 +908,8 @@ TEST_F(Exchange, RepliesBehindOneThatOpensADialogAreHandledWhileItIsOpen)
                             {kServer, answer(MSG_GET_CONFIG, STATUS_OK, storageReply(1))},
                             discovery(3),
                             discovery(4)});
+    EXPECT_EQ(CDialog::RunningLoops(), 0);
+    settle();
     EXPECT_EQ(opened, 1);
     const QStringList all{"NAS-01", "NAS-02", "NAS-03", "NAS-04"};
     EXPECT_EQ(whileOpen, all);

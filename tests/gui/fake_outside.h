@@ -9,24 +9,17 @@
 #include "platform/url_opener.h"
 #include "protocol/received_datagram.h"
 #include "transport/device_transport.h"
-#include "transport/post_datagram.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <map>
-#include <memory>
 #include <set>
 #include <vector>
 
 class FakeTransport : public DeviceTransport
 {
 public:
-    bool Open(QObject* notifyWindow) override
-    {
-        m_notify = notifyWindow;
-        return usable;
-    }
+    bool Open() override { return usable; }
     bool IsUsable() const override { return usable; }
     int SendBroadcast(const std::uint8_t* buffer, int length) override
     {
@@ -56,17 +49,17 @@ public:
         unsigned interfaceIndex = 0;
     };
 
-    // Posts the datagrams in one batch, as the socket posts what one notification read, and
-    // lets the window handle it.
+    // Hands the datagrams on in one batch, as the socket does with what one notification read.
     void deliverBatch(const std::vector<Datagram>& datagrams)
     {
-        auto batch = std::make_unique<ReceivedBatch>();
+        ReceivedBatch batch;
         for (const Datagram& d : datagrams)
-            batch->append(d.bytes.data(), static_cast<int>(d.bytes.size()), d.source,
-                          d.interfaceIndex);
-        PostReceivedBatch(m_notify, std::move(batch));
-        QCoreApplication::sendPostedEvents(m_notify, WM_DEVICE_REPLY);
+            batch.append(d.bytes.data(), static_cast<int>(d.bytes.size()), d.source,
+                         d.interfaceIndex);
+        handOn(batch);
     }
+
+    void deliverBatch(const ReceivedBatch& batch) { handOn(batch); }
 
     void deliver(std::uint32_t source, const std::vector<std::uint8_t>& bytes,
                  unsigned interfaceIndex = 0)
@@ -80,9 +73,6 @@ public:
     std::map<unsigned, std::vector<InterfaceAddress>> interfaces;
     std::vector<std::vector<std::uint8_t>> sent;
     std::vector<unsigned> sentOn; // beside `sent`: the interface, or kEveryInterface
-
-private:
-    QObject* m_notify = nullptr;
 };
 
 class FakeOpener : public UrlOpener

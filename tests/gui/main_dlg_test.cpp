@@ -30,12 +30,12 @@
 
 namespace {
 
-// Opens the timer handler to the test, so the 60-second window can end at once.
+// Opens the end of the discovery window to the test, so the 60 seconds can end at once.
 class TestMainDlg : public CMainDlg
 {
 public:
     using CMainDlg::CMainDlg;
-    using CMainDlg::OnTimer;
+    using CMainDlg::OnDiscoveryEnd;
 };
 
 Bytes discoveryReply(std::uint8_t macTail, const std::string& name, const std::string& workgroup)
@@ -223,7 +223,7 @@ TEST_F(MainWindow, RefreshEmptiesDisablesAndListsAgainWithFreshEntries)
     addThree();
     click(rowCenter(0));
     window.FindSelectedServer()->sequence = 57;
-    window.OnTimer(IDT_DISCOVERY);
+    window.OnDiscoveryEnd();
     EXPECT_FALSE(window.discoveryOpen());
     transport.deliver(0x0A460104, discoveryReply(4, "LATE", "W"));
     EXPECT_EQ(list->GetItemCount(), 3) << "late reply after the window closed";
@@ -268,26 +268,6 @@ TEST_F(MainWindow, EnterOnTheListWithNoRowCurrentClosesTheProgram)
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), IDOK);
-}
-
-// Runs `action` on the first window that `find` returns, polling for up to two seconds while
-// whatever loop is running keeps running.
-void whenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> action)
-{
-    auto* poll = new QTimer;
-    auto deadline = std::make_shared<QElapsedTimer>();
-    deadline->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, deadline, find, action] {
-        if (QWidget* widget = find()) {
-            poll->stop();
-            poll->deleteLater();
-            action(widget);
-        } else if (deadline->hasExpired(2000)) {
-            poll->stop();
-            poll->deleteLater();
-        }
-    });
-    poll->start(10);
 }
 
 // What the user does to the list before asking for a server; the server asked for is the one
@@ -386,18 +366,15 @@ TEST_P(ListSelection, ButtonsActOnTheHighlightedRow)
     ASSERT_EQ(transport.sent.size(), 1u);
     EXPECT_EQ(sentMac(transport.sent[0]), mac) << "details";
 
-    int loginDialog = 0;
-    whenShown([] { return QApplication::activeModalWidget(); },
-              [&](QWidget* dialog) {
-                  auto* login = static_cast<CDialog*>(dialog);
-                  loginDialog = login->templateNumber();
-                  QTest::mouseClick(login->GetDlgItem(IDOK), Qt::LeftButton);
-              });
     if (c.enter)
         QTest::keyClick(list, Qt::Key_Return);
     else
         QTest::mouseClick(window.GetDlgItem(IDC_CONFIGURE), Qt::LeftButton);
-    EXPECT_EQ(loginDialog, IDD_LOGIN);
+    // The login opens over the window without a loop of its own.
+    auto* login = qobject_cast<CDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->templateNumber(), IDD_LOGIN);
+    QTest::mouseClick(login->GetDlgItem(IDOK), Qt::LeftButton);
     ASSERT_EQ(transport.sent.size(), 2u);
     EXPECT_EQ(transport.sent[1][10], MSG_LOGIN);
     EXPECT_EQ(sentMac(transport.sent[1]), mac) << "login";
@@ -478,27 +455,20 @@ TEST_F(MainWindow, CtrlFFocusesTheFilterAndTheCountFollowsIt)
 
 TEST_F(MainWindow, AboutOpensFromTheContextMenu)
 {
-    QString menuText;
-    QString aboutTitle;
-    whenShown([] { return QApplication::activePopupWidget(); },
-              [&](QWidget* popup) {
-                  auto* menu = qobject_cast<QMenu*>(popup);
-                  ASSERT_NE(menu, nullptr);
-                  ASSERT_EQ(menu->actions().size(), 1);
-                  menuText = menu->actions()[0]->text();
-                  whenShown([] { return QApplication::activeModalWidget(); },
-                            [&](QWidget* about) {
-                                aboutTitle = about->windowTitle();
-                                about->close();
-                            });
-                  menu->setActiveAction(menu->actions()[0]);
-                  QTest::keyClick(menu, Qt::Key_Return);
-              });
     const QPoint outsideList(5, 5);
     QContextMenuEvent event(QContextMenuEvent::Mouse, outsideList, window.mapToGlobal(outsideList));
     QApplication::sendEvent(&window, &event);
-    EXPECT_EQ(menuText, "&About Kestrel...");
-    EXPECT_EQ(aboutTitle, "About Kestrel");
+    // Menu and box open without loops of their own.
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), "&About Kestrel...");
+    menu->setActiveAction(menu->actions()[0]);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QWidget* about = QApplication::activeModalWidget();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), "About Kestrel");
+    about->close();
 }
 
 TEST_F(MainWindow, DetailsSendsOneRequestAndTheReplyOpensTheView)
@@ -515,16 +485,14 @@ TEST_F(MainWindow, DetailsSendsOneRequestAndTheReplyOpensTheView)
     const Bytes header = fromHex("0090A9000002 0000 0300 0500");
     std::copy(header.begin(), header.end(), details.begin());
 
-    QStringList shown;
-    whenShown([] { return QApplication::activeModalWidget(); },
-              [&](QWidget* dialog) {
-                  auto* view = static_cast<CDialog*>(dialog);
-                  CListCtrl* rows = view->GetListCtrl(IDC_DETAILS_LIST);
-                  for (int row = 0; row < rows->GetItemCount(); ++row)
-                      shown << rows->GetItemText(row, 0) + "=" + rows->GetItemText(row, 1);
-                  QTest::keyClick(dialog, Qt::Key_Escape);
-              });
     transport.deliver(0x0A460102, details);
+    auto* view = qobject_cast<CDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(view, nullptr);
+    QStringList shown;
+    CListCtrl* rows = view->GetListCtrl(IDC_DETAILS_LIST);
+    for (int row = 0; row < rows->GetItemCount(); ++row)
+        shown << rows->GetItemText(row, 0) + "=" + rows->GetItemText(row, 1);
+    QTest::keyClick(view, Qt::Key_Escape);
     EXPECT_EQ(shown, (QStringList{"Server Name=NAS-02", "Workgroup Name=LAB", "Version=1.25",
                                   "MAC Address=", "DHCP=", "IP Address=10.70.1.2",
                                   "Subnet Mask=", "Gateway="}));

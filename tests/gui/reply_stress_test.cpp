@@ -55,36 +55,48 @@ Bytes gatewaySettings()
                  field(TAG_DHCPD_END, {192, 168, 3, 199})});
 }
 
-// Message boxes that note how many windows are open while each one is, and let replies arrive
-// meanwhile, as a real box's loop would.
+// Message boxes that stay open until the storm's user closes them, noting how many windows are
+// open while each one is; replies and the waits' timers go on meanwhile, as under a real box.
 class WatchingBoxes : public MessageBoxes
 {
 public:
     std::function<int()> openDialogs;
-    std::function<void()> whileOpen;
     int mostOpen = 0;
     int shown = 0;
 
-    int Show(QWidget* owner, const QString&, const QString&, MessageButtons buttons) override
+    void Open(QWidget* owner, const QString&, const QString&, MessageButtons buttons,
+              Answered answered) override
     {
         // A settings dialog's own input check speaks over that dialog: the user's doing.
-        if (owner && owner->objectName() != QLatin1String("main"))
-            return IDOK;
+        if (owner && owner->objectName() != QLatin1String("main")) {
+            if (answered)
+                answered(IDOK);
+            return;
+        }
         ++shown;
-        ++m_open;
-        mostOpen = std::max(mostOpen, m_open + openDialogs());
-        if (whileOpen)
-            whileOpen();
-        // A dialog a reply opened while the box was up would still be open now.
-        mostOpen = std::max(mostOpen, m_open + openDialogs());
-        --m_open;
-        return buttons == MessageButtons::YesNo ? (shown % 2 ? IDYES : IDNO) : IDOK;
+        m_open.push_back({buttons, std::move(answered)});
+        measure();
     }
 
-    int open() const { return m_open; }
+    int open() const { return int(m_open.size()); }
+    void measure() { mostOpen = std::max(mostOpen, open() + openDialogs()); }
+
+    // The user answers the box on top: Yes and No by turns.
+    void closeTop()
+    {
+        Box box = std::move(m_open.back());
+        m_open.pop_back();
+        if (box.answered)
+            box.answered(box.buttons == MessageButtons::YesNo ? (shown % 2 ? IDYES : IDNO) : IDOK);
+    }
 
 private:
-    int m_open = 0;
+    struct Box
+    {
+        MessageButtons buttons;
+        Answered answered;
+    };
+    std::vector<Box> m_open;
 };
 
 class ReplyStorm : public ::testing::Test
@@ -94,12 +106,6 @@ protected:
     {
         window.setObjectName(QStringLiteral("main"));
         boxes.openDialogs = [this] { return openDialogs(); };
-        // A real box runs its own loop: the replies and the waits' timers go on meanwhile.
-        boxes.whileOpen = [this] {
-            for (int i = 0; i < 5; ++i)
-                transport.deliver(0x0A460101, next());
-            QTest::qWait(1);
-        };
         // The first server is on this computer's network, the others are not: a double-click
         // on them says so in a box.
         transport.interfaces[7] = {{"eth0", 0x0A460101, 31}};
@@ -197,10 +203,7 @@ protected:
         return d;
     }
 
-    void post(const Bytes& bytes)
-    {
-        PostReceivedDatagram(&window, bytes.data(), int(bytes.size()), 0x0A460101, 7);
-    }
+    void post(const Bytes& bytes) { transport.deliver(0x0A460101, bytes, 7); }
 
     // What the user does with the dialog on top: log in, confirm or cancel, close.
     void answer(CDialog& dialog)
@@ -293,6 +296,7 @@ TEST_F(ReplyStorm, NeverMoreThanOneWindowOpenAtOnce)
     QObject::connect(&feeder, &QTimer::timeout, [&] {
         CDialog* top = topDialog();
         mostOpen = std::max(mostOpen, openDialogs() + boxes.open());
+        boxes.measure();
 
         if (top && top != lastSeen) {
             ++dialogsSeen;
@@ -300,6 +304,8 @@ TEST_F(ReplyStorm, NeverMoreThanOneWindowOpenAtOnce)
         }
         // Under an open box nothing else can be clicked, unless a dialog opened over the box:
         // the fault has happened then, and closing the dialog lets the test end and report it.
+        if (boxes.open() > 0 && chance(30))
+            boxes.closeTop();
         const bool boxOpen = boxes.open() > 0;
         if (top && (!boxOpen || mostOpen > 1) && chance(30)) {
             answer(*top);
@@ -307,8 +313,7 @@ TEST_F(ReplyStorm, NeverMoreThanOneWindowOpenAtOnce)
         }
         for (int i = 0; i < kBatch && posted < kDatagrams; ++i, ++posted)
             post(next());
-        // The user works the main window only while nothing covers it; a modal dialog it opens
-        // runs inside this call, so it is started from a timer of its own.
+        // The user works the main window only while nothing covers it.
         if (!top && !boxOpen && !userBusy && chance(20)) {
             userBusy = true;
             QTimer::singleShot(0, &window, [&] {
@@ -322,9 +327,6 @@ TEST_F(ReplyStorm, NeverMoreThanOneWindowOpenAtOnce)
     feeder.start();
     loop.exec();
     feeder.stop();
-    // The storm's last replies are dropped, not delivered: with the feeder stopped nobody would
-    // answer a window one of them opens.
-    QCoreApplication::removePostedEvents(&window, WM_DEVICE_REPLY);
 
     std::printf("storm: %d datagrams, %d user actions (%d while a reply was awaited), %d dialogs "
                 "and %d messages shown (%d while a reply was awaited), %zu requests sent\n",

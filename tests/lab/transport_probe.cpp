@@ -13,7 +13,6 @@
 // Ends after --count datagrams or --timeout-ms, whichever comes first. With --hold it reads
 // nothing until a line arrives on standard input, so that datagrams sent meanwhile queue up.
 #include "inside_lab.h"
-#include "platform/posted_record.h"
 #include "protocol/received_datagram.h"
 #include "protocol/value_codec.h"
 #include "transport/device_socket.h"
@@ -43,27 +42,22 @@ void printLine(const std::string& line)
     std::fflush(stdout);
 }
 
-// Stands in for the main window: takes each posted batch and reports its datagrams.
-class Reporter : public QObject
+// Stands in for the main window: takes each batch handed on and reports its datagrams.
+class Reporter
 {
 public:
     explicit Reporter(int count) : m_left(count) {}
 
-protected:
-    bool event(QEvent* event) override
+    void receive(const ReceivedBatch& batch)
     {
-        if (event->type() != static_cast<QEvent::Type>(WM_DEVICE_REPLY))
-            return QObject::event(event);
-        const ReceivedBatch* batch = static_cast<PostedRecord<ReceivedBatch>*>(event)->record();
         ++m_batches;
         ReceivedDatagram record;
-        for (std::size_t i = 0; i < batch->size() && m_left > 0; ++i) {
-            batch->copyTo(i, record);
+        for (std::size_t i = 0; i < batch.size() && m_left > 0; ++i) {
+            batch.copyTo(i, record);
             report(record);
             if (--m_left == 0)
                 QCoreApplication::quit();
         }
-        return true;
     }
 
 private:
@@ -117,7 +111,9 @@ int main(int argc, char** argv)
 
     Reporter reporter(count);
     CDeviceSocket socket;
-    const bool open = socket.Open(&reporter);
+    QObject::connect(&socket, &DeviceTransport::received,
+                     [&reporter](const ReceivedBatch& batch) { reporter.receive(batch); });
+    const bool open = socket.Open();
     std::string own;
     for (std::uint32_t address : socket.localAddresses())
         own += std::string(own.empty() ? "" : ",") + '"' + FormatIPv4(ntohl(address)) + '"';

@@ -7,8 +7,16 @@
 
 #include "platform/command_ids.h"
 
-int ScriptedMessageBoxes::Show(QWidget* owner, const QString& text, const QString& caption,
-                               MessageButtons buttons)
+void ScriptedMessageBoxes::Open(QWidget* owner, const QString& text, const QString& caption,
+                                MessageButtons buttons, Answered answered)
+{
+    const int answer = take(text, caption, buttons, owner);
+    if (answered)
+        answered(answer);
+}
+
+int ScriptedMessageBoxes::take(const QString& text, const QString& caption, MessageButtons buttons,
+                               QWidget* owner)
 {
     m_shown.push_back({text, caption, buttons, owner, std::chrono::steady_clock::now()});
     if (m_whileOpen) {

@@ -33,10 +33,13 @@ public:
     const std::vector<Shown>& shown() const { return m_shown; }
     void Clear() { m_shown.clear(); }
 
-    int Show(QWidget* owner, const QString& text, const QString& caption,
-             MessageButtons buttons) override;
+    // Answered at once, before Open returns, as a user who had the answer ready.
+    void Open(QWidget* owner, const QString& text, const QString& caption, MessageButtons buttons,
+              Answered answered) override;
 
 private:
+    int take(const QString& text, const QString& caption, MessageButtons buttons, QWidget* owner);
+
     std::deque<int> m_answers;
     std::vector<Shown> m_shown;
     std::function<void()> m_whileOpen;

@@ -19,6 +19,13 @@
 //   set ID TEXT           types TEXT over the edit ID of the dialog on top ("" empties it)
 //   press ID              clicks the button ID of the dialog on top
 //   key KEYS              types the key sequence KEYS (such as Shift+F10) on the window on top
+//   list-key KEYS         types KEYS (such as Down) into the server list, as the user whose
+//                         focus is there
+//   list-type TEXT        types TEXT into the server list (its type-ahead)
+//   loops                 {"deepestLoop":N,"batchesUnderWindow":N,"ticksUnderWindow":N}: the
+//                         most modal loops that ever ran while a batch of datagrams or a timer
+//                         was handled (the program's own is one), and how many batches and
+//                         timer ticks were handled while a dialog or box covered the window
 //   rss                   {"rssKiB":N}, the process's resident memory
 //   dialogs               {"dialogs":[T,...],"windows":[CLASS,...]}: the template of every
 //                         dialog shown so far, in order, and the class of any other window
@@ -60,6 +67,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <deque>
@@ -89,8 +97,8 @@ bool onScreen(const QWidget& widget)
 class ReportingMessageBoxes : public MessageBoxes
 {
 public:
-    int Show(QWidget* owner, const QString& text, const QString& caption,
-             MessageButtons buttons) override
+    void Open(QWidget* owner, const QString& text, const QString& caption, MessageButtons buttons,
+              Answered answered) override
     {
         int answer = IDOK;
         if (!m_answers.empty()) {
@@ -99,16 +107,19 @@ public:
         }
         if (!m_toolkitBoxes) {
             emitLine({{"box", text}, {"caption", caption}});
-            return answer;
+            if (answered)
+                answered(answer);
+            return;
         }
-        // The box's own loop runs meanwhile; the poll presses the answer once the box is seen.
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
+        // The poll presses the answer once the window system shows the box.
+        auto* poll = new QTimer(&m_polls);
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, [poll, text, caption, answer] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !onScreen(*box))
                 return;
-            poll.stop();
+            poll->deleteLater();
+            poll->stop();
             emitLine({{"box", text}, {"caption", caption}});
             const auto button = answer == IDYES  ? QMessageBox::Yes
                                 : answer == IDNO ? QMessageBox::No
@@ -118,8 +129,8 @@ public:
             else
                 box->reject();
         });
-        poll.start();
-        return m_toolkit.Show(owner, text, caption, buttons);
+        poll->start();
+        m_toolkit.Open(owner, text, caption, buttons, std::move(answered));
     }
     void answer(int id) { m_answers.push_back(id); }
     void useToolkitBoxes() { m_toolkitBoxes = true; }
@@ -128,6 +139,7 @@ private:
     std::deque<int> m_answers;
     bool m_toolkitBoxes = false;
     QtMessageBoxes m_toolkit;
+    QObject m_polls; // parent of the polls
 };
 
 class NoOpener : public UrlOpener
@@ -189,13 +201,19 @@ private:
 class Driver : public QObject
 {
 public:
-    Driver(CMainDlg& window, ReportingMessageBoxes& boxes) : m_window(window), m_boxes(boxes)
+    Driver(CMainDlg& window, ReportingMessageBoxes& boxes, DeviceTransport& transport)
+        : m_window(window), m_boxes(boxes)
     {
         m_clock.start();
+        connect(&transport, &DeviceTransport::received, this,
+                [this](const ReceivedBatch&) { noteLoops(m_batchesUnderWindow); });
         // Waits never block: a reply may open a modal dialog meanwhile, and input must still
         // be read inside its loop.
         m_poll.setInterval(20);
-        connect(&m_poll, &QTimer::timeout, this, [this] { checkWaits(); });
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            noteLoops(m_ticksUnderWindow);
+            checkWaits();
+        });
         m_poll.start();
         m_input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
         connect(m_input, &QSocketNotifier::activated, this, [this] { readInput(); });
@@ -219,6 +237,15 @@ protected:
 
 private:
     CListCtrl* list() const { return m_window.GetListCtrl(IDC_SERVER_LIST); }
+
+    // A reply or a timer handled inside a loop other than the program's own would show here.
+    void noteLoops(int& underWindowCount)
+    {
+        m_deepestLoop = std::max(m_deepestLoop, CDialog::RunningLoops());
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != &m_window)
+            ++underWindowCount;
+    }
 
     QJsonObject rows() const
     {
@@ -307,6 +334,20 @@ private:
             // seat never makes any window.
             QApplication::setActiveWindow(&top());
             QTest::keySequence(&top(), QKeySequence(words[1]));
+        } else if (command == "list-key" && words.size() == 2) {
+            emitLine({{"ok", "list-key"}});
+            QApplication::setActiveWindow(&m_window);
+            list()->setFocus();
+            QTest::keySequence(list(), QKeySequence(words[1]));
+        } else if (command == "list-type" && words.size() == 2) {
+            emitLine({{"ok", "list-type"}});
+            QApplication::setActiveWindow(&m_window);
+            list()->setFocus();
+            QTest::keyClicks(list(), words[1]);
+        } else if (command == "loops") {
+            emitLine({{"deepestLoop", m_deepestLoop},
+                      {"batchesUnderWindow", m_batchesUnderWindow},
+                      {"ticksUnderWindow", m_ticksUnderWindow}});
         } else if (command == "grab" && words.size() == 2) {
             emitLine({{"grabbed", top().grab().save(words[1])}});
         } else if (command == "dialogs") {
@@ -422,6 +463,9 @@ private:
     qint64 m_lastRowMs = -1;
     QJsonArray m_dialogs;
     QJsonArray m_windows;
+    int m_deepestLoop = 0;
+    int m_batchesUnderWindow = 0;
+    int m_ticksUnderWindow = 0;
 
 public:
     void start() { watchRows(); }
@@ -490,7 +534,7 @@ int main(int argc, char* argv[])
         if (parser.isSet(firewallHintMs))
             hint->SetSilenceMs(parser.value(firewallHintMs).toInt());
     }
-    Driver driver(window, boxes);
+    Driver driver(window, boxes, *transport);
     QTimer::singleShot(0, &window, [&driver] {
         driver.start();
         emitLine({{"event", "ready"}});
