@@ -9,6 +9,7 @@
 #include "support/cli_cases.h"
 
 #include <QDateTime>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -116,6 +118,60 @@ TEST(CliLab, DiscoverOnASegmentWithoutServersExitsWith3)
     EXPECT_EQ(lengths, expected);
 }
 
+// Datagrams for port 8097 from `from` that reached `host`, counted by a table of the test's own
+// in the host's namespace (it goes with the namespace); -1 when nft failed.
+class ArrivalCounter
+{
+public:
+    ArrivalCounter(const LabSegment& lab, std::string host, const std::string& from)
+        : m_lab(lab), m_host(std::move(host))
+    {
+        m_loaded = nft({"-f", "-"}, QString(R"(table inet harrier_lab_heard {
+    counter heard {}
+    chain input {
+        type filter hook input priority 0; policy accept;
+        ip saddr %1 udp dport 8097 counter name "heard"
+    }
+}
+)")
+                                        .arg(QString::fromStdString(from))
+                                        .toUtf8());
+    }
+
+    int count() const
+    {
+        QByteArray listing;
+        if (!m_loaded ||
+            !nft({"list", "counter", "inet", "harrier_lab_heard", "heard"}, {}, &listing))
+            return -1;
+        const QRegularExpressionMatch packets =
+            QRegularExpression("packets (\\d+)").match(QString::fromUtf8(listing));
+        return packets.hasMatch() ? packets.captured(1).toInt() : -1;
+    }
+
+private:
+    bool nft(const QStringList& args, const QByteArray& input, QByteArray* output = nullptr) const
+    {
+        QProcess process;
+        const QStringList argv = m_lab.wrap(m_host, QStringList{"nft"} + args);
+        process.start(argv.first(), argv.mid(1));
+        process.write(input);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(kCliWaitMs)) {
+            process.kill();
+            process.waitForFinished(kCliWaitMs);
+            return false;
+        }
+        if (output)
+            *output = process.readAllStandardOutput();
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    const LabSegment& m_lab;
+    std::string m_host;
+    bool m_loaded = false;
+};
+
 // Another computer's discovery on the segment, heard while harrier-cli listens, is that program
 // asking: no server.
 TEST(CliLab, AnotherProgramsDiscoveryIsNoServer)
@@ -123,15 +179,24 @@ TEST(CliLab, AnotherProgramsDiscoveryIsNoServer)
     LAB_SKIP_UNLESS_AVAILABLE();
     LabSegment lab({{"cli"}, {"ear"}});
     ASSERT_TRUE(lab.ok()) << lab.error();
-    CliRun cli(lab, "cli", {"discover", "--wait", "2"});
-    // Asked again and again while harrier-cli listens, whenever it has bound its port.
-    for (int i = 0; i < 5 && cli.running(); ++i) {
-        QThread::msleep(250);
+    const ArrivalCounter heard(lab, "cli", lab.address("ear"));
+    ASSERT_EQ(heard.count(), 0);
+    LabProcess ear(lab, "ear", LAB_PEER_PATH, {"listen", "--count", "1", "--timeout-ms", "5000"});
+    ASSERT_TRUE(ear.waitForLine(LabProcess::Is("ready"), kCliWaitMs));
+    CliRun cli(lab, "cli", {"discover", "--wait", "3"});
+    // harrier-cli listens once its first discovery copy is out, which the ear hears.
+    int code = -1;
+    ASSERT_TRUE(ear.finish(kCliWaitMs, &code) && code == 0) << ear.lines().join('\n').toStdString();
+    constexpr int kAsked = 5;
+    for (int i = 0; i < kAsked; ++i) {
         LabProcess other(
             lab, "ear", LAB_PEER_PATH,
             {"send", "--to", "255.255.255.255", "--hex", "00000000000000000000010000000000"});
-        other.finish(kCliWaitMs);
+        ASSERT_TRUE(other.finish(kCliWaitMs, &code) && code == 0);
     }
+    // Every request reached harrier-cli's host while it still listened there.
+    EXPECT_TRUE(cli.running()) << "the requests came after harrier-cli had stopped listening";
+    EXPECT_EQ(heard.count(), kAsked);
     const CliResult r = cli.finish();
     EXPECT_EQ(r.exitCode, 3) << r;
     EXPECT_EQ(r.err, "harrier-cli: no server answered\n") << r;

@@ -83,6 +83,11 @@ public:
     void button(int id) { command(QString("button %1").arg(id)); }
     void press(int id) { command(QString("press %1").arg(id)); }
     void answer(const QString& how) { command("answer " + how); }
+    // Keys and type-ahead in the server list, the filter field, a click on a column heading.
+    void listKey(const QString& keys) { command("list-key " + keys); }
+    void listType(const QString& text) { command("list-type " + text); }
+    void filter(const QString& text) { command("filter " + text); }
+    void heading(int column) { command(QString("heading %1").arg(column)); }
     void set(int id, const QString& text)
     {
         command(QString("set %1 %2").arg(id).arg(text.isEmpty() ? QString("\"\"") : text));
@@ -121,6 +126,13 @@ public:
     {
         m_process.writeLine("dialogs");
         return reply("\"dialogs\":", kWaitMs);
+    }
+
+    // The loops that ran while replies and timers were handled (see the driver's "loops").
+    QJsonObject loops()
+    {
+        m_process.writeLine("loops");
+        return reply("\"deepestLoop\":", kWaitMs);
     }
 
     long residentKiB()
