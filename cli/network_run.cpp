@@ -21,8 +21,9 @@ NetworkRun::NetworkRun(DeviceTransport& transport, const CliRequest& request,
     : m_transport(transport), m_request(request), m_codePage(codePage), m_times(std::move(times)),
       m_sink(transport, [this](const Outgoing& outgoing) { sent(outgoing); }),
       m_exchangeSink(m_sink, SharedDiscovery::IntervalFor(m_times)),
-      m_discovery(m_sink, request.waitMs, [this] { endDiscovery(); })
+      m_discovery(m_sink, DiscoveryRounds::WithinWait(std::chrono::milliseconds(request.waitMs)))
 {
+    connect(&m_discovery, &DiscoveryRun::ended, this, [this] { endDiscovery(); });
     connect(&m_transport, &DeviceTransport::received, this, [this](const ReceivedBatch& batch) {
         for (std::size_t i = 0; i < batch.size() && !m_done; ++i) {
             batch.copyTo(i, m_datagram);
@@ -39,7 +40,7 @@ void NetworkRun::start()
         QCoreApplication::exit(kPortUnusable);
         return;
     }
-    m_discovery.start();
+    m_discovery.start(std::chrono::milliseconds(m_request.waitMs));
 }
 
 void NetworkRun::verbose(const QString& line) const

@@ -7,11 +7,11 @@
 // its result.
 #pragma once
 
-#include "cli/cli_discovery.h"
 #include "cli/cli_request.h"
 #include "core/exchange.h"
 #include "core/server_list.h"
 #include "protocol/received_datagram.h"
+#include "session/discovery_run.h"
 #include "session/shared_discovery.h"
 #include "transport/transport_sink.h"
 
@@ -49,7 +49,7 @@ protected:
     TransportSink m_sink;
     // What the exchanges send: their discovery for a restarting server is shared.
     SharedDiscovery m_exchangeSink;
-    CliDiscovery m_discovery;
+    DiscoveryRun m_discovery;
     ServerList m_servers;
     // Once the run has its result, whatever else arrives is left unread.
     bool m_done = false;

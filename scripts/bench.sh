@@ -175,7 +175,7 @@ for r in (line.split() for line in open(sys.argv[1])):
     if r[0] == "burst":
         n, listed, wizard, heard, bare = int(r[1]), r[2], r[3], r[4], r[5]
         print(f"{f'burst of {n:,}: rows listed':36}{listed:>10}{heard:>10}{'':8}  all {n:,}")
-        goal = "at most 0.9" if n >= 10000 else ""
+        goal = "at most 0.8" if n >= 10000 else ""
         print(f"{f'burst of {n:,}: first to last, ms':36}{float(wizard):10.0f}{float(bare):10.0f}"
               f"{ratio(wizard, bare)}  {goal}")
     elif r[0] == "start":

@@ -7,15 +7,15 @@
 #include "protocol/message.h"
 #include "protocol/received_datagram.h"
 
-#include <algorithm>
-#include <chrono>
+#include "session/wake_timer.h"
+
 #include <cstring>
 
 namespace {
 
 TimePoint now()
 {
-    return std::chrono::steady_clock::now();
+    return SteadyNow();
 }
 
 } // namespace
@@ -82,12 +82,7 @@ void ExchangeJob::onWake()
 void ExchangeJob::handle(ExchangeEvent event)
 {
     // Armed before anyone hears of the event: what they do may start the next request.
-    if (const auto wake = m_exchange.nextWake()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*wake - now());
-        m_wake.start(static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, INT32_MAX)));
-    } else {
-        m_wake.stop();
-    }
+    ArmAt(m_wake, m_exchange.nextWake());
     if (event == ExchangeEvent::SettingsRead || event == ExchangeEvent::Details) {
         Q_EMIT progressed(event);
         return;

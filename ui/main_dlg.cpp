@@ -72,10 +72,7 @@ CMainDlg::CMainDlg(DeviceTransport& transport, UrlOpener& opener, QWidget* owner
     BindClicked(IDC_HELP_BUTTON, [this] { OnHelpButton(); });
     new PaintPacer(*this);
     connect(&m_transport, &DeviceTransport::received, this, &CMainDlg::onReceived);
-    m_discoveryWindow.setSingleShot(true);
-    connect(&m_discoveryWindow, &QTimer::timeout, this, &CMainDlg::OnDiscoveryEnd);
-    m_discoveryCopy.setSingleShot(true);
-    connect(&m_discoveryCopy, &QTimer::timeout, this, &CMainDlg::OnDiscoveryTime);
+    connect(&m_discovery, &DiscoveryRun::ended, this, &CMainDlg::OnDiscoveryEnd);
 }
 
 CMainDlg::~CMainDlg()
@@ -96,7 +93,6 @@ bool CMainDlg::OnInitDialog()
 
     // The servers are asked first and answer while the rest of the window is built; their
     // replies wait for the event loop, which only runs once the list is ready for them.
-    m_discoveryOpen = 1;
     m_transport.Open();
     OnRefresh();
 
@@ -180,13 +176,13 @@ void CMainDlg::OnRefresh()
             MessageBox(LoadString(IDS_PORT_UNUSABLE), LoadString(IDS_WARNING));
         });
     }
-    StartDiscoveryRounds();
-    if (m_transport.IsUsable())
+    if (m_transport.IsUsable()) {
+        m_discovery.start(std::chrono::milliseconds(m_intervals.discoveryMs));
         m_firewallHint->discoveryStarted();
-    else
+    } else {
+        m_discovery.stop();
         m_firewallHint->discoveryEnded();
-    m_discoveryWindow.start(m_intervals.discoveryMs);
-    m_discoveryOpen = 1;
+    }
 }
 
 void CMainDlg::SetTimerIntervals(const MainTimerIntervals& intervals)
@@ -208,10 +204,7 @@ void CMainDlg::OnAbout()
 
 void CMainDlg::OnDiscoveryEnd()
 {
-    m_discoveryWindow.stop();
-    m_discoveryOpen = 0;
-    m_discoveryRounds.stop();
-    m_discoveryCopy.stop();
+    m_discovery.stop();
     m_firewallHint->discoveryEnded();
 }
 
@@ -230,7 +223,7 @@ void CMainDlg::DispatchReply(const ReceivedDatagram& reply)
     std::memcpy(&header, reply.data, sizeof header);
     if (header.type == MSG_DISCOVER) {
         m_firewallHint->replyArrived();
-        if (m_discoveryOpen)
+        if (m_discovery.open())
             AddServer(reply.source, reply.data, reply.interfaceIndex);
     }
     // Every exchange under way judges the datagram and keeps what its own server sent, wherever
@@ -277,9 +270,7 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event)
 void CMainDlg::done(int result)
 {
     // The window goes away with the modal run; so do the timers and the server entries.
-    m_discoveryWindow.stop();
-    m_discoveryCopy.stop();
-    m_discoveryRounds.stop();
+    m_discovery.stop();
     StopEveryJob();
     m_firewallHint->discoveryEnded();
     CDialog::done(result);

@@ -7,20 +7,19 @@
 // transport passes on.
 #pragma once
 
-#include "core/discovery_rounds.h"
 #include "core/exchange.h"
 #include "core/server_list.h"
 #include "firewall_hint.h"
 #include "help_launcher.h"
 #include "platform/dialog.h"
 #include "protocol/received_datagram.h"
+#include "session/discovery_run.h"
 #include "session/exchange_job.h"
 #include "session/shared_discovery.h"
 #include "transport/device_transport.h"
 #include "transport/transport_sink.h"
 
 #include <QPixmap>
-#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -62,7 +61,7 @@ public:
     // The count beside the filter: `shown` of `found` servers, in the interface language.
     static QString serverCountText(int shown, int found);
 
-    bool discoveryOpen() const { return m_discoveryOpen; }
+    bool discoveryOpen() const { return m_discovery.open(); }
     // A reply to the user's latest action is still to come.
     bool awaitingReply() const;
     // Tests shorten the timers here; the program never does.
@@ -116,25 +115,18 @@ private:
     void EditSettings(ExchangeJob& job);
     void WriteSettings(ExchangeJob& job, const CSettingsDlg& settings, const AnySettings& edited);
     void Write(ExchangeJob& job, const WriteDecision& decision, const AnySettings& edited);
-    // The copies of the discovery request.
-    void StartDiscoveryRounds();
-    void OnDiscoveryTime();
-    void armDiscoveryTimer();
 
     DeviceTransport& m_transport;
     TransportSink m_sink;
     // What the exchanges send: their discovery for a restarting server is shared.
     SharedDiscovery m_exchangeSink{m_sink, SharedDiscovery::IntervalFor(ExchangeTimes{})};
     ReceivedDatagram m_reply; // the datagram being handled, one record for every batch
-    QTimer m_discoveryWindow;
-    QTimer m_discoveryCopy;
     MainTimerIntervals m_intervals;
     UrlOpener& m_opener;
     HelpLauncher m_help;
     FirewallHint* m_firewallHint; // a child, so tests and the lab can reach it
     ServerList m_servers;
-    int m_discoveryOpen = 0;
-    DiscoveryRounds m_discoveryRounds{DiscoveryRounds::WizardSchedule()};
+    DiscoveryRun m_discovery{m_sink, DiscoveryRounds::WizardSchedule()};
     ExchangeTimes m_exchangeTimes;
     // The user's latest action, bound to the server it was started for; and writes the user
     // moved on from, each waiting for its outcome. None lives longer than its server's entry.

@@ -22,18 +22,6 @@
 
 namespace {
 
-TimePoint now()
-{
-    return std::chrono::steady_clock::now();
-}
-
-// Milliseconds from now until `wake`, never negative.
-int msUntil(TimePoint wake)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now());
-    return static_cast<int>(std::max<std::int64_t>(0, left.count()));
-}
-
 // A job is never deleted inside its own signal: it goes once control is back in the loop.
 void retire(std::unique_ptr<ExchangeJob> job)
 {
@@ -212,30 +200,4 @@ void CMainDlg::Write(ExchangeJob& job, const WriteDecision& decision, const AnyS
         job.logout();
     else
         job.write(edited, decision.withClock, decision.restart);
-}
-
-void CMainDlg::StartDiscoveryRounds()
-{
-    if (!m_transport.IsUsable()) {
-        m_discoveryRounds.stop();
-        m_discoveryCopy.stop();
-        return;
-    }
-    m_sink.send(m_discoveryRounds.start(now()));
-    armDiscoveryTimer();
-}
-
-void CMainDlg::OnDiscoveryTime()
-{
-    if (const auto copy = m_discoveryRounds.onTime(now()))
-        m_sink.send(*copy);
-    armDiscoveryTimer();
-}
-
-void CMainDlg::armDiscoveryTimer()
-{
-    if (const auto wake = m_discoveryRounds.nextWake())
-        m_discoveryCopy.start(msUntil(*wake));
-    else
-        m_discoveryCopy.stop();
 }

@@ -141,7 +141,7 @@ void CMainDlg::AddServer(std::uint32_t address, const std::uint8_t (&reply)[kMax
                          std::uint32_t interfaceIndex)
 {
     ServerEntry* entry = m_servers.AddServer(address, reply);
-    m_discoveryRounds.answered(entry != nullptr);
+    m_discovery.answered(entry != nullptr);
     if (!entry)
         return;
     entry->interfaceIndex = interfaceIndex;

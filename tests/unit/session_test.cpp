@@ -8,6 +8,7 @@
 #include "core/write_decision.h"
 #include "protocol/message.h"
 #include "protocol/received_datagram.h"
+#include "session/discovery_run.h"
 #include "session/exchange_job.h"
 #include "session/shared_discovery.h"
 #include "sim/sim_clock.h"
@@ -369,6 +370,41 @@ TEST_F(Jobs, SilenceEndsInNoReplyAfterTheWait)
     EXPECT_EQ(toldFor(2), std::vector{ExchangeEvent::NoReply});
     EXPECT_GE(elapsed.elapsed(), 300);
     EXPECT_GT(segment.sentTo(2), 1);
+}
+
+// Lets the event loop run for `ms`.
+void runFor(int ms)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!elapsed.hasExpired(ms))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+// A discovery's copies follow its schedule within its window, which closes by itself once and
+// says so; stopped, it sends and says nothing more. Nobody answered: the firm copies go out.
+TEST(DiscoveryRun, CopiesWithinTheWindowThenOneEnd)
+{
+    Recorder sink;
+    DiscoveryRun run(sink, DiscoveryRounds::WithinWait(600ms));
+    int ended = 0;
+    QObject::connect(&run, &DiscoveryRun::ended, [&] { ++ended; });
+    run.start(600ms);
+    EXPECT_TRUE(run.open());
+    EXPECT_EQ(sink.sent.size(), 1u) << "the first copy at once";
+    runFor(900);
+    EXPECT_FALSE(run.open());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(sink.sent.size(), std::size_t(DiscoveryRounds::kFirmCopies));
+    for (const Outgoing& copy : sink.sent)
+        EXPECT_EQ(copy.bytes, DiscoveryRequest().bytes);
+
+    sink.sent.clear();
+    run.start(600ms);
+    run.stop();
+    runFor(900);
+    EXPECT_EQ(sink.sent.size(), 1u);
+    EXPECT_EQ(ended, 1) << "a stopped run does not say it ended";
 }
 
 } // namespace
