@@ -11,7 +11,6 @@
 #include "platform/ip_address_ctrl.h"
 #include "platform/list_ctrl.h"
 #include "platform/user_locale.h"
-#include "platform/window_timers.h"
 #include "res/dialog_templates.h"
 
 #include <QAbstractButton>
@@ -19,8 +18,7 @@
 #include <QButtonGroup>
 
 CDialog::CDialog(int templateNumber, QWidget* owner)
-    : QDialog(owner), m_templateNumber(templateNumber),
-      m_timers(std::make_unique<WindowTimers>([this](int id) { OnTimer(id); }))
+    : QDialog(owner), m_templateNumber(templateNumber)
 {
 }
 
@@ -226,16 +224,6 @@ void CDialog::MessageBox(const QString& text, const QString& caption, MessageBut
     messageBoxes().Open(this, text, caption, buttons, std::move(answered));
 }
 
-void CDialog::SetTimer(int id, int milliseconds)
-{
-    m_timers->Set(id, milliseconds);
-}
-
-void CDialog::KillTimer(int id)
-{
-    m_timers->Kill(id);
-}
-
 bool CDialog::OnInitDialog()
 {
     UpdateData(false);
@@ -255,8 +243,6 @@ void CDialog::OnCancel()
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
-
-void CDialog::OnTimer(int) {}
 
 void CDialog::OnCommand(int id)
 {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A dialog built from a numbered template in the interface language and run modally over its
+// A dialog built from a numbered template in the interface language and shown modal to its
 // owner. Controls are reached by identifier; the derived dialog overrides the handlers.
 #pragma once
 
@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +22,6 @@ class CEdit;
 class CIPAddressCtrl;
 class CListCtrl;
 class QButtonGroup;
-class WindowTimers;
 
 class CDialog : public QDialog
 {
@@ -82,9 +80,6 @@ public:
     void SetMessageBoxes(MessageBoxes* boxes) { m_messageBoxes = boxes; }
     MessageBoxes& messageBoxes() const;
 
-    void SetTimer(int id, int milliseconds);
-    void KillTimer(int id);
-
 protected:
     // Runs the data exchange into the controls. True gives the focus to the first tab stop.
     virtual bool OnInitDialog();
@@ -92,7 +87,6 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
     virtual void DoDataExchange(CDataExchange* exchange);
-    virtual void OnTimer(int id);
     // A push button, radio button or check box was clicked: IDOK and IDCANCEL go to OnOK and
     // OnCancel, other identifiers to the handler bound to them.
     virtual void OnCommand(int id);
@@ -111,5 +105,4 @@ private:
     std::map<int, std::function<void()>> m_clickHandlers;
     MessageBoxes* m_messageBoxes = nullptr;
     QtMessageBoxes m_platformBoxes;
-    std::unique_ptr<WindowTimers> m_timers;
 };

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The modal dialog: how it ends, what it keeps delivering while it runs, radio sets, the data
-// exchange with its byte limits, message boxes and timers.
+// The modal dialog: how it ends, radio sets, the data exchange with its byte limits, and
+// message boxes.
 #include "platform/data_exchange.h"
 #include "platform/edit_control.h"
 #include "platform/user_locale.h"
@@ -27,7 +27,6 @@ public:
 
     std::string name;
     std::string password;
-    std::vector<int> timers;
 
     using CDialog::BindClicked;
 
@@ -37,7 +36,6 @@ protected:
         DDX_Text(exchange, IDC_ADMIN_NAME, name, 14);
         DDX_Text(exchange, IDC_ADMIN_PASSWORD, password, 32);
     }
-    void OnTimer(int id) override { timers.push_back(id); }
 };
 
 QWidget* focused()
@@ -115,60 +113,6 @@ TEST(ModalDialog, IsModalToItsOwner)
         dialog.EndDialog(IDOK);
     });
     EXPECT_EQ(nestedOwner, &dialog);
-}
-
-// A receiver of posted records, like the main window receiving datagrams.
-class Receiver : public QObject
-{
-public:
-    int received = 0;
-
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::Type(2000)) {
-            ++received;
-            return true;
-        }
-        return QObject::event(event);
-    }
-};
-
-TEST(ModalDialog, NestedLoopsKeepDeliveringPostedEventsAndTimers)
-{
-    Receiver mainWindow;
-    LoginLike outer;
-    LoginLike inner;
-    bool bothArrived = false;
-    RunModal(outer, [&] {
-        outer.SetTimer(101, 20);
-        RunModal(inner, [&] {
-            QCoreApplication::postEvent(&mainWindow, new QEvent(QEvent::Type(2000)));
-            bothArrived = QTest::qWaitFor(
-                [&] { return mainWindow.received == 1 && outer.timers.size() >= 2; }, 5000);
-            inner.EndDialog(IDOK);
-        });
-        outer.KillTimer(101);
-        outer.EndDialog(IDOK);
-    });
-    EXPECT_TRUE(bothArrived);
-    EXPECT_EQ(outer.timers.front(), 101);
-}
-
-TEST(Timers, RestartKillAndFireAgain)
-{
-    LoginLike dialog;
-    dialog.Create();
-    dialog.SetTimer(100, 60000);
-    dialog.SetTimer(100, 10); // starts anew with the new interval
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.timers.size() >= 3; }, 5000));
-    dialog.KillTimer(100);
-    const std::size_t fired = dialog.timers.size();
-    dialog.SetTimer(101, 10);
-    dialog.KillTimer(101);
-    QTest::qWait(100);
-    EXPECT_EQ(dialog.timers.size(), fired);
-    EXPECT_EQ(std::count(dialog.timers.begin(), dialog.timers.end(), 101), 0);
 }
 
 TEST(DataExchange, MembersGoIntoTheControlsAndBack)

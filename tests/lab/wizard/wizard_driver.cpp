@@ -207,8 +207,7 @@ public:
         m_clock.start();
         connect(&transport, &DeviceTransport::received, this,
                 [this](const ReceivedBatch&) { noteLoops(m_batchesUnderWindow); });
-        // Waits never block: a reply may open a modal dialog meanwhile, and input must still
-        // be read inside its loop.
+        // Waits never block: the wizard's one loop must go on handling replies meanwhile.
         m_poll.setInterval(20);
         connect(&m_poll, &QTimer::timeout, this, [this] {
             noteLoops(m_ticksUnderWindow);
