@@ -36,6 +36,7 @@ public:
     }
 
     std::vector<InterfaceAddress> AddressesOf(unsigned) const override;
+    std::string InterfaceName(unsigned) const override { return "demo"; }
 
 private:
     SystemClock m_clock;

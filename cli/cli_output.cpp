@@ -178,7 +178,9 @@ QJsonObject DiscoverJson(const FoundServer& server)
     if (server.reachable) {
         object[QStringLiteral("reachable")] = *server.reachable;
         if (!*server.reachable)
-            object[QStringLiteral("note")] = EnglishText(IDS_NOT_REACHABLE).arg(server.network);
+            object[QStringLiteral("note")] =
+                server.noOwnAddress ? EnglishText(IDS_NO_ADDRESS_HERE).arg(server.interfaceName)
+                                    : EnglishText(IDS_NOT_REACHABLE).arg(server.network);
     }
     return object;
 }

@@ -82,10 +82,11 @@ QString CliSession::interfaceName(unsigned interfaceIndex)
     auto known = m_interfaceNames.find(interfaceIndex);
     if (known == m_interfaceNames.end()) {
         const auto addresses = m_transport.AddressesOf(interfaceIndex);
-        const QString name = addresses.empty()
-                                 ? QString::number(interfaceIndex)
-                                 : QString::fromStdString(addresses.front().interfaceName);
-        known = m_interfaceNames.emplace(interfaceIndex, name).first;
+        std::string name = addresses.empty() ? m_transport.InterfaceName(interfaceIndex)
+                                             : addresses.front().interfaceName;
+        if (name.empty())
+            name = std::to_string(interfaceIndex);
+        known = m_interfaceNames.emplace(interfaceIndex, QString::fromStdString(name)).first;
     }
     return known->second;
 }
@@ -157,6 +158,11 @@ void CliSession::listed(ServerEntry& server, const ReceivedDatagram& reply)
     if (const auto reach = ReachOf(found.address, known->second)) {
         found.reachable = reach->reachable;
         found.network = QString::fromStdString(FormatNetwork(reach->foundOn));
+    } else if (reply.interfaceIndex != 0 &&
+               !m_transport.InterfaceName(reply.interfaceIndex).empty()) {
+        // Found on a port of this computer that has no IPv4 address.
+        found.reachable = false;
+        found.noOwnAddress = true;
     }
     verbose(QStringLiteral("<- discovery reply from %1 on %2")
                 .arg(QString::fromStdString(FormatIPv4(found.address)), found.interfaceName));

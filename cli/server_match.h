@@ -25,6 +25,7 @@ struct FoundServer
     // addresses are not; else the network the interface is on, for the message.
     std::optional<bool> reachable;
     QString network;
+    bool noOwnAddress = false; // found on a port of this computer that has no IPv4 address
 };
 
 // "00:11:22:33:44:55" or "00-11-22-33-44-55", any case.

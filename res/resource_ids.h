@@ -69,6 +69,7 @@ constexpr int IDS_FILTER = 146;                  // the label of the server list
 constexpr int IDS_SERVER_COUNT = 147;            // "%1" servers shown, "%2" servers found
 constexpr int IDS_SERVER_LIST = 148;      // the server list, as assistive technology names it
 constexpr int IDS_CLEAR_FILTER = 149;     // the filter field's clear button
+constexpr int IDS_NO_ADDRESS_HERE = 150;  // "%1" the interface a server was found on
 constexpr int IDS_FIELD_TOO_LONG = 61716; // "%1" is the field's limit
 
 // Controls. Identifiers repeat across templates (1026 is the server list in the main window

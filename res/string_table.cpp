@@ -119,6 +119,12 @@ const std::vector<StringEntry> kTable = {
     {IDS_SERVER_COUNT, QT_TRANSLATE_NOOP3("StringTable", "%1 of %2 servers", "147")},
     {IDS_SERVER_LIST, QT_TRANSLATE_NOOP3("StringTable", "Servers found", "148")},
     {IDS_CLEAR_FILTER, QT_TRANSLATE_NOOP3("StringTable", "Clear filter", "149")},
+    {IDS_NO_ADDRESS_HERE,
+     QT_TRANSLATE_NOOP3("StringTable",
+                        "This computer has no IPv4 address on %1, so the server's web page "
+                        "cannot be opened from here. Give %1 an address in the server's network, "
+                        "then press Refresh.",
+                        "150")},
     {IDS_FIELD_TOO_LONG,
      QT_TRANSLATE_NOOP3("StringTable", "Please enter no more than %1 characters.", "61716")},
 };

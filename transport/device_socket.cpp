@@ -66,13 +66,13 @@ int CDeviceSocket::SendBroadcast(const std::uint8_t* buffer, int length)
     GetLocalAddresses(m_localAddresses);
 
     // The kernel sends a limited broadcast by the default route only, or not at all without
-    // one; name each interface so a cabled-through server on any segment hears us.
-    // An interface with several addresses is listed once per address; it still gets one copy.
+    // one; name each interface so a cabled-through server on any segment hears us. A port
+    // without an IPv4 address (a laptop cabled straight to a new server, no DHCP) is named
+    // too: the copy leaves it from 0.0.0.0, and the servers answer by broadcast.
     int result = -1;
     std::vector<unsigned> sentOn;
-    for (const LocalInterface& interface : ListIPv4Interfaces()) {
-        if (!IsBroadcastInterface(interface) ||
-            std::find(sentOn.begin(), sentOn.end(), interface.index) != sentOn.end())
+    for (const LocalInterface& interface : ListLinkInterfaces()) {
+        if (!IsBroadcastInterface(interface))
             continue;
         sentOn.push_back(interface.index);
         const int sent = SendTo(buffer, length, limitedBroadcast, m_port, interface.index);
@@ -90,7 +90,7 @@ int CDeviceSocket::SendBroadcast(const std::uint8_t* buffer, int length)
 bool CDeviceSocket::SendToServer(unsigned interfaceIndex, const std::uint8_t* buffer, int length)
 {
     GetLocalAddresses(m_localAddresses);
-    const std::vector<LocalInterface> interfaces = ListIPv4Interfaces();
+    const std::vector<LocalInterface> interfaces = ListLinkInterfaces();
     const bool present =
         interfaceIndex != 0 &&
         std::any_of(interfaces.begin(), interfaces.end(), [interfaceIndex](const auto& interface) {
@@ -117,6 +117,15 @@ std::vector<InterfaceAddress> CDeviceSocket::AddressesOf(unsigned interfaceIndex
             {interface.name, ntohl(interface.address), std::popcount(ntohl(interface.netmask))});
     }
     return addresses;
+}
+
+std::string CDeviceSocket::InterfaceName(unsigned interfaceIndex) const
+{
+    for (const LocalInterface& interface : ListLinkInterfaces()) {
+        if (interface.index == interfaceIndex && interfaceIndex != 0)
+            return interface.name;
+    }
+    return {};
 }
 
 bool CDeviceSocket::isOwnAddress(std::uint32_t networkOrderAddress) const

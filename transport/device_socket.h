@@ -30,14 +30,16 @@ public:
     bool Open() override;
     bool IsUsable() const override { return m_usable; }
 
-    // One copy to 255.255.255.255:8097 on every broadcast-capable interface. Returns the bytes
+    // One copy to 255.255.255.255:8097 on every interface that is up, has carrier and can
+    // broadcast, with an IPv4 address or without. Returns the bytes
     // of one copy when at least one copy left, else -1. Nothing leaves while the port is not
     // ours: it would leave from a random port, which no server answers to.
     int SendBroadcast(const std::uint8_t* buffer, int length) override;
     // One copy to 255.255.255.255:8097 on interface `interfaceIndex` only; false when that
-    // interface is gone, down, or has no IPv4 address.
+    // interface is gone, down or without carrier.
     bool SendToServer(unsigned interfaceIndex, const std::uint8_t* buffer, int length) override;
     std::vector<InterfaceAddress> AddressesOf(unsigned interfaceIndex) const override;
+    std::string InterfaceName(unsigned interfaceIndex) const override;
 
     const std::vector<std::uint32_t>& localAddresses() const { return m_localAddresses; }
     int receiveBufferSize() const { return m_receiveBuffer; }

@@ -13,6 +13,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class DeviceTransport : public QObject
@@ -29,11 +30,13 @@ public:
     // Discovery: one copy on every interface that can broadcast.
     virtual int SendBroadcast(const std::uint8_t* buffer, int length) = 0;
     // A request to one server, which may carry credentials: one copy, only on the interface its
-    // discovery reply arrived on. False, with nothing sent, when that interface is gone or has
-    // no IPv4 address any more.
+    // discovery reply arrived on. False, with nothing sent, when that interface is gone, down
+    // or without carrier.
     virtual bool SendToServer(unsigned interfaceIndex, const std::uint8_t* buffer, int length) = 0;
     // The IPv4 addresses the interface has now; none when it is gone or unknown.
     virtual std::vector<InterfaceAddress> AddressesOf(unsigned interfaceIndex) const = 0;
+    // The interface's name, also when it has no IPv4 address; empty when it is gone.
+    virtual std::string InterfaceName(unsigned interfaceIndex) const = 0;
 
 signals:
     // Datagrams that arrived, in arrival order; never an empty batch.

@@ -34,6 +34,13 @@ QString unreachableText(const ServerReach& reach)
     return LoadString(IDS_NOT_REACHABLE).arg(QString::fromStdString(FormatNetwork(reach.foundOn)));
 }
 
+// A server found on a port of this computer that has no IPv4 address: why its page cannot be
+// opened, and what to do.
+QString noAddressText(const std::string& interfaceName)
+{
+    return LoadString(IDS_NO_ADDRESS_HERE).arg(QString::fromStdString(interfaceName));
+}
+
 // The filter field. Enter in it goes on to the rows it kept, and Escape empties it; passed on to
 // the window, either would end the program.
 class FilterEdit : public QLineEdit
@@ -164,6 +171,10 @@ QString CMainDlg::toolTipOf(const ServerEntry& entry) const
     const auto known = m_interfaceAddresses.find(entry.interfaceIndex);
     if (known == m_interfaceAddresses.end())
         return {};
+    if (known->second.empty()) {
+        const std::string name = m_transport.InterfaceName(entry.interfaceIndex);
+        return name.empty() ? QString() : noAddressText(name);
+    }
     const auto reach = ReachOf(entry.address, known->second);
     if (!reach)
         return {};
@@ -189,11 +200,14 @@ void CMainDlg::OnDblClkServerList()
     const ServerEntry* entry = m_shownServers->currentServer();
     if (!entry)
         return;
-    const auto reach = ReachOf(entry->address, m_transport.AddressesOf(entry->interfaceIndex));
-    if (reach && !reach->reachable) {
+    const std::vector<InterfaceAddress> own = m_transport.AddressesOf(entry->interfaceIndex);
+    const std::string port = own.empty() ? m_transport.InterfaceName(entry->interfaceIndex) : "";
+    const auto reach = ReachOf(entry->address, own);
+    if (!port.empty() || (reach && !reach->reachable)) {
         // A reply still awaited must not open its window over this message.
         StopWaiting();
-        MessageBox(unreachableText(*reach), LoadString(IDS_WARNING));
+        MessageBox(port.empty() ? unreachableText(*reach) : noAddressText(port),
+                   LoadString(IDS_WARNING));
         return;
     }
     // A server without an address has no page to open.

@@ -248,6 +248,11 @@ Vil du genstarte serveren nu?</translation>
         <translation>Ryd filter</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>Denne computer har ingen IPv4-adresse på %1, så serverens webside kan ikke åbnes herfra. Giv %1 en adresse i serverens netværk, og tryk derefter på Opdater.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Indtast højst %1 tegn.</translation>

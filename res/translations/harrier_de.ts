@@ -248,6 +248,11 @@ Server jetzt neu starten?</translation>
         <translation>Filter leeren</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>Dieser Computer hat auf %1 keine IPv4-Adresse, daher kann die Webseite des Servers von hier aus nicht geöffnet werden. Geben Sie %1 eine Adresse im Netzwerk des Servers, und klicken Sie dann auf Aktualisieren.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>

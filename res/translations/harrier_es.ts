@@ -248,6 +248,11 @@ Restart the server now?</source>
         <translation>Borrar filtro</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>Este equipo no tiene ninguna dirección IPv4 en %1, por lo que la página web del servidor no se puede abrir desde aquí. Asigne a %1 una dirección de la red del servidor y pulse Actualizar.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Escriba como máximo %1 caracteres.</translation>

@@ -248,6 +248,11 @@ Käynnistetäänkö palvelin uudelleen nyt?</translation>
         <translation>Tyhjennä suodatin</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>Tällä tietokoneella ei ole IPv4-osoitetta liitännässä %1, joten palvelimen verkkosivua ei voi avata täältä. Anna liitännälle %1 osoite palvelimen verkosta ja paina sitten Päivitä.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Kirjoita enintään %1 merkkiä.</translation>

@@ -248,6 +248,11 @@ Redémarrer le serveur maintenant ?</translation>
         <translation>Effacer le filtre</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>Cet ordinateur n'a pas d'adresse IPv4 sur %1 : la page web du serveur ne peut donc pas être ouverte d'ici. Donnez à %1 une adresse dans le réseau du serveur, puis cliquez sur Actualiser.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Veuillez saisir au maximum %1 caractères.</translation>

@@ -248,6 +248,11 @@ Riavviare il server ora?</translation>
         <translation>Cancella filtro</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>Questo computer non ha un indirizzo IPv4 su %1, quindi la pagina web del server non può essere aperta da qui. Assegnare a %1 un indirizzo nella rete del server, quindi premere Aggiorna.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Immettere al massimo %1 caratteri.</translation>

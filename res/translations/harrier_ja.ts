@@ -248,6 +248,11 @@ Restart the server now?</source>
         <translation>フィルターをクリア</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>このコンピューターの %1 には IPv4 アドレスがないため、ここからサーバーの Web ページを開くことはできません。%1 にサーバーのネットワークのアドレスを設定してから、[更新] を押してください。</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>%1 文字以内で入力してください。</translation>

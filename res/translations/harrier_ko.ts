@@ -248,6 +248,11 @@ Restart the server now?</source>
         <translation>필터 지우기</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>이 컴퓨터의 %1에 IPv4 주소가 없으므로 여기에서 서버의 웹 페이지를 열 수 없습니다. %1에 서버 네트워크의 주소를 지정한 다음 [새로 고침]을 누르십시오.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>%1자 이하로 입력하십시오.</translation>

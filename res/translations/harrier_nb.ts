@@ -248,6 +248,11 @@ Vil du starte serveren på nytt nå?</translation>
         <translation>Tøm filter</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>Denne datamaskinen har ingen IPv4-adresse på %1, så serverens nettside kan ikke åpnes herfra. Gi %1 en adresse i serverens nettverk, og trykk deretter på Oppdater.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Skriv inn høyst %1 tegn.</translation>

@@ -248,6 +248,11 @@ De server nu opnieuw opstarten?</translation>
         <translation>Filter wissen</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>Deze computer heeft geen IPv4-adres op %1, dus de webpagina van de server kan hier niet worden geopend. Geef %1 een adres in het netwerk van de server en klik daarna op Vernieuwen.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Voer maximaal %1 tekens in.</translation>

@@ -248,6 +248,11 @@ Reiniciar o servidor agora?</translation>
         <translation>Limpar filtro</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>Este computador não tem endereço IPv4 em %1, por isso a página web do servidor não pode ser aberta a partir daqui. Atribua a %1 um endereço na rede do servidor e prima Atualizar.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Introduza no máximo %1 caracteres.</translation>

@@ -248,6 +248,11 @@ Restart the server now?</source>
         <translation>Очистить фильтр</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>У этого компьютера нет IPv4-адреса на %1, поэтому веб-страницу сервера отсюда открыть нельзя. Назначьте %1 адрес в сети сервера, затем нажмите «Обновить».</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Введите не более %1 символов.</translation>

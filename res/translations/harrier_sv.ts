@@ -248,6 +248,11 @@ Vill du starta om servern nu?</translation>
         <translation>Rensa filter</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>Den här datorn har ingen IPv4-adress på %1, så serverns webbsida kan inte öppnas härifrån. Ge %1 en adress i serverns nätverk och tryck sedan på Uppdatera.</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>Ange högst %1 tecken.</translation>

@@ -248,6 +248,11 @@ Restart the server now?</source>
         <translation>清除筛选</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>此计算机在 %1 上没有 IPv4 地址，因此无法从这里打开服务器的网页。请为 %1 设置一个服务器所在网络中的地址，然后按“刷新”。</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>请输入不超过 %1 个字符。</translation>

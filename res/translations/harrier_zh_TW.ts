@@ -248,6 +248,11 @@ Restart the server now?</source>
         <translation>清除篩選</translation>
     </message>
     <message>
+        <source>This computer has no IPv4 address on %1, so the server's web page cannot be opened from here. Give %1 an address in the server's network, then press Refresh.</source>
+        <comment>150</comment>
+        <translation>此電腦在 %1 上沒有 IPv4 位址，因此無法從這裡開啟伺服器的網頁。請為 %1 設定一個伺服器所在網路中的位址，然後按「重新整理」。</translation>
+    </message>
+    <message>
         <source>Please enter no more than %1 characters.</source>
         <comment>61716</comment>
         <translation>請輸入不超過 %1 個字元。</translation>

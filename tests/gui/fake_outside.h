@@ -42,6 +42,14 @@ public:
         return found != interfaces.end() ? found->second : std::vector<InterfaceAddress>{};
     }
 
+    std::string InterfaceName(unsigned interfaceIndex) const override
+    {
+        if (const auto addresses = AddressesOf(interfaceIndex); !addresses.empty())
+            return addresses.front().interfaceName;
+        const auto link = links.find(interfaceIndex);
+        return link != links.end() ? link->second : std::string();
+    }
+
     struct Datagram
     {
         std::uint32_t source;
@@ -71,6 +79,7 @@ public:
     bool usable = true;
     std::set<unsigned> goneInterfaces;
     std::map<unsigned, std::vector<InterfaceAddress>> interfaces;
+    std::map<unsigned, std::string> links; // interfaces without an IPv4 address, by name
     std::vector<std::vector<std::uint8_t>> sent;
     std::vector<unsigned> sentOn; // beside `sent`: the interface, or kEveryInterface
 };

@@ -142,7 +142,7 @@ TEST(StringTable, NumbersAreTheCataloguesComments)
         numbers.push_back(entry.number);
     }
     std::vector<int> expected = {101};
-    for (int number = 103; number <= IDS_CLEAR_FILTER; ++number) {
+    for (int number = 103; number <= IDS_NO_ADDRESS_HERE; ++number) {
         expected.push_back(number);
     }
     expected.push_back(IDS_FIELD_TOO_LONG);

@@ -10,6 +10,8 @@
 //   wait-rows N MS        the rows once there are N, or after MS with "timedOut":true; with
 //                         the times the first and the last row appeared (ms since start)
 //   click ROW             a mouse click on a row of the list (-1: beside the rows)
+//   double-click ROW      a double-click on a row of the list
+//   tooltip ROW           {"tooltip":text}, what the row's tooltip says
 //   heading COLUMN        a mouse click on the list's column heading COLUMN (it sorts)
 //   filter TEXT           types TEXT into the emptied filter field
 //   button ID             a click on the push button ID (1000 Refresh, 1002 Configure, ...)
@@ -289,6 +291,15 @@ private:
                                   : QPoint(5, list()->viewport()->height() - 5);
             QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
             emitLine({{"ok", "click"}});
+        } else if (command == "double-click" && words.size() == 2) {
+            const int row = words[1].toInt();
+            emitLine({{"ok", "double-click"}});
+            if (row >= 0 && row < list()->GetItemCount())
+                QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {},
+                                   list()->visualRect(list()->model()->index(row, 0)).center());
+        } else if (command == "tooltip" && words.size() == 2) {
+            const QModelIndex index = list()->model()->index(words[1].toInt(), 0);
+            emitLine({{"tooltip", index.data(Qt::ToolTipRole).toString()}});
         } else if (command == "heading" && words.size() == 2) {
             // A click on a column heading, as the user sorts.
             QHeaderView* header = list()->horizontalHeader();

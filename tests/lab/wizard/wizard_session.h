@@ -80,6 +80,12 @@ public:
     }
 
     void click(int row) { command(QString("click %1").arg(row)); }
+    void doubleClick(int row) { command(QString("double-click %1").arg(row)); }
+    QString toolTip(int row)
+    {
+        m_process.writeLine(QString("tooltip %1").arg(row));
+        return reply("\"tooltip\":", kWaitMs)["tooltip"].toString();
+    }
     void button(int id) { command(QString("button %1").arg(id)); }
     void press(int id) { command(QString("press %1").arg(id)); }
     void answer(const QString& how) { command("answer " + how); }
