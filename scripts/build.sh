@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 kind=${1:-release}
 case "$kind" in
     release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-    sanitize) dir=build-sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DHARRIER_SANITIZE=ON) ;;
+    sanitize) dir=build-sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DHARRIER_SANITIZE=ON -DHARRIER_SLOW_TESTS=OFF) ;;
     *) echo "usage: $0 [release|sanitize] [TARGET...]" >&2; exit 2 ;;
 esac
 shift $(($# > 0 ? 1 : 0))

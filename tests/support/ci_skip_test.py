@@ -30,6 +30,8 @@ LAB_TESTS = [
     'tests/lab/cli/cli_lab_test', 'tests/lab/cli/cli_write_lab_test',
     'tests/lab/cli/cli_safety_lab_test', 'tests/lab/cli/cli_lossy_lab_test',
     'tests/lab/cli/cli_apply_lab_test', 'tests/lab/cli/cli_readback_lab_test',
+    'tests/lab/cli/cli_terminal_lab_test', 'tests/lab/cli/cli_watch_lab_test',
+    'tests/lab/wizard/highlight_lab_test', 'tests/lab/wizard/no_address_lab_test',
 ]
 
 

@@ -6,7 +6,7 @@
 // that hides the row, or a sort. The exchange belongs to its server: the reply still opens its
 // window or ends its write as it would without the move, the server hears nothing after its
 // last reply, and no reply or timer is ever handled inside a loop other than the program's own.
-// The server answers everything 1.5 s late; a host beside it keeps datagrams coming meanwhile.
+// The server answers everything a second late; a host beside it keeps datagrams coming meanwhile.
 #include "lab_segment.h"
 #include "sim_files.h"
 #include "wizard_session.h"
@@ -29,16 +29,16 @@ constexpr const char* kSlowMac = "02-4B-53-00-00-01";
 constexpr int kCancel = 2;
 // Longer than the server's lateness: a reply thrown away would show as a read-back's requests
 // within the wait after the outcome.
-constexpr int kRequestWaitMs = 3000;
+constexpr int kRequestWaitMs = 2000;
 // The same for a write's result, and for a restarted server to come back.
-constexpr int kReplyWaitMs = 6000;
+constexpr int kReplyWaitMs = 4000;
 
 QString slowSegment(const std::vector<std::string>& addresses)
 {
     return QString(R"({"adminPassword":"kestrel","restartSeconds":1,"devices":[
       {"kind":"storage","address":"%1","mac":"02-4B-53-00-00-01","name":"ALPHA-01",
        "dateTime":"2026-01-15T10:30:00","ipMode":"fixed","ip":"%1","netmask":"255.255.0.0",
-       "gateway":"10.70.255.254","faults":{"delayMs":1500}},
+       "gateway":"10.70.255.254","faults":{"delayMs":1000}},
       {"kind":"storage","address":"%2","mac":"02-4B-53-00-00-02","name":"BRAVO-02",
        "ipMode":"fixed","ip":"%2","netmask":"255.255.0.0","gateway":"10.70.255.254"},
       {"kind":"storage","address":"%3","mac":"02-4B-53-00-00-03","name":"CHARLIE-03",
