@@ -187,7 +187,8 @@ void ApplyRun::end(Session& session, Result result, int exitCode, const QString&
         --m_running;
     }
     ++m_ended;
-    report(session);
+    if (!m_reportTo)
+        report(session);
     if (m_discovery.open())
         return;
     // Started from the session's own event: the next one starts once this call has returned.
@@ -251,6 +252,28 @@ void ApplyRun::finishRun()
     if (m_done)
         return;
     m_done = true;
+    if (m_reportTo) {
+        std::vector<ApplyResult> results;
+        for (const Session& session : m_sessions) {
+            ApplyResult result;
+            result.entry = session.entry;
+            result.kind = session.exitCode == kNotFound       ? ApplyResult::Kind::Absent
+                          : session.result == Result::Failed  ? ApplyResult::Kind::Failed
+                          : session.result == Result::Changed ? ApplyResult::Kind::Changed
+                                                              : ApplyResult::Kind::Unchanged;
+            result.name = session.name;
+            if (session.server) {
+                result.address = session.server->address;
+                result.interfaceIndex = session.server->interfaceIndex;
+            }
+            result.changes = session.plan.changes;
+            result.written = session.result == Result::Changed && !m_request.check;
+            result.error = session.error;
+            results.push_back(std::move(result));
+        }
+        m_reportTo(results);
+        return;
+    }
     int code = 0;
     for (const Session& session : m_sessions)
         if (session.result == Result::Failed)

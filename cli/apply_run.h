@@ -15,9 +15,24 @@
 #include "session/exchange_job.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+// What a run did with one entry's server, for a caller that tells it its own way.
+struct ApplyResult
+{
+    enum class Kind { Unchanged, Changed, Failed, Absent };
+    const ApplyEntry* entry = nullptr;
+    Kind kind = Kind::Absent;
+    QString name;              // as discovery reported it
+    std::uint32_t address = 0; // host order
+    unsigned interfaceIndex = 0;
+    std::vector<FieldChange> changes;
+    bool written = false;
+    QString error; // why it failed
+};
 
 class ApplyRun : public NetworkRun
 {
@@ -28,6 +43,13 @@ public:
              const std::vector<ApplyEntry>& entries, const std::vector<CliSecrets>& secrets,
              const WireCodePage& codePage, ExchangeTimes times);
     ~ApplyRun() override;
+
+    // Instead of printing each result and ending the program with the run's exit code, hands
+    // every entry's result to `done` once all have one (one round of harrier-cli watch).
+    void reportTo(std::function<void(const std::vector<ApplyResult>&)> done)
+    {
+        m_reportTo = std::move(done);
+    }
 
 private:
     enum class Result { Pending, Unchanged, Changed, Failed };
@@ -64,4 +86,5 @@ private:
     std::deque<Session*> m_waiting;
     int m_running = 0;
     int m_ended = 0;
+    std::function<void(const std::vector<ApplyResult>&)> m_reportTo;
 };

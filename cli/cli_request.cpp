@@ -172,11 +172,16 @@ CliParse ParseCliArguments(const QStringList& arguments)
         const bool takesServer = request.command == CliCommand::Details ||
                                  request.command == CliCommand::Get ||
                                  request.command == CliCommand::Set;
-        const bool takesDocument = request.command == CliCommand::Apply;
+        const bool watch = request.command == CliCommand::Watch;
+        const bool takesDocument = request.command == CliCommand::Apply || watch;
         if (request.command == CliCommand::None)
             fail(QStringLiteral("a command is needed: %1").arg(CommandWords()));
         else if (takesDocument && positional.size() < 2)
-            fail(QStringLiteral("apply: needs a FILE (YAML or JSON, - for standard input)"));
+            fail(watch
+                     ? QStringLiteral("watch: needs a FILE (YAML or JSON)")
+                     : QStringLiteral("apply: needs a FILE (YAML or JSON, - for standard input)"));
+        else if (watch && positional[1] == QLatin1String("-"))
+            fail(QStringLiteral("watch: needs a FILE it can read again; standard input cannot be"));
         else if (takesDocument && positional.size() > 2)
             fail(QStringLiteral("%1: unexpected argument").arg(positional.back()));
         else if (takesDocument)

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-enum class CliCommand { None, Discover, Details, Get, Set, Apply };
+enum class CliCommand { None, Discover, Details, Get, Set, Apply, Watch };
 
 // A clock value as typed: the texts go to the rules, which normalise and judge them.
 struct ClockTexts
@@ -29,10 +29,12 @@ struct CliRequest
     bool help = false;
     bool version = false;
     QString server;
-    QString document;   // apply: the desired-state file, "-" for standard input
-    bool check = false; // apply: compare only, write nothing
-    bool diff = false;  // apply: old and new values of each field
-    int parallel = 64;  // apply: sessions at once
+    QString document;        // apply, watch: the desired-state file, "-" for standard input
+    bool check = false;      // apply, watch: compare only, write nothing
+    bool diff = false;       // apply: old and new values of each field
+    int parallel = 64;       // apply, watch: sessions at once
+    int intervalMs = 60'000; // watch: from one round to the next
+    QString metricsFile;     // watch: the node exporter's textfile, written after each round
     int waitMs = 3000;
     bool json = false;
     bool verbose = false;

@@ -60,6 +60,8 @@ QString usageLine(const CommandName& command)
     QStringList words{QStringLiteral("harrier-cli"), QLatin1String(command.name)};
     if (command.command == CliCommand::Apply)
         words << QStringLiteral("FILE|-");
+    else if (command.command == CliCommand::Watch)
+        words << QStringLiteral("FILE");
     else if (command.command != CliCommand::Discover)
         words << QStringLiteral("SERVER");
     auto takes = [&command](const Setting& s) {
@@ -133,6 +135,8 @@ QString CliUsage()
         "  apply      bring every server a YAML or JSON document names to the settings it\n"
         "             gives; a server is named by its mac, its keys are those get --json\n"
         "             prints; only what differs is written\n"
+        "  watch      apply the document again every interval, for a site host: servers\n"
+        "             plugged in later are set up, changes behind its back put back\n"
         "\n"
         "SERVER is a mac (00:11:22:33:44:55 or 00-11-22-33-44-55), a dotted address or a name.\n");
     text += helpSection(QStringLiteral("Options"),
@@ -142,7 +146,7 @@ QString CliUsage()
         [](const Setting& s) { return IsServerSetting(s) && s.scope != Scope::Gateway; });
     text += helpSection(QStringLiteral("Gateway settings (refused on a storage server)"),
                         [](const Setting& s) { return s.scope == Scope::Gateway; });
-    text += helpSection(QStringLiteral("Apply options"), ApplyOnly);
+    text += helpSection(QStringLiteral("Apply and watch options"), ApplyOnly);
     text += QStringLiteral("\nOther spellings, also taken:\n") + otherSpellings();
     text += QStringLiteral("\nExit status:\n") +
             wrapped(QStringLiteral("  "), exitWords().split(QLatin1Char(' ')), 2);

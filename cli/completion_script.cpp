@@ -57,7 +57,7 @@ QString CompletionScript()
                                             }),
                                             false)
                                     .replace(QStringLiteral(" | "), QStringLiteral(" ")));
-        if (command.command == CliCommand::Apply)
+        if (command.command == CliCommand::Apply || command.command == CliCommand::Watch)
             body += QStringLiteral("\n            # The document: a YAML or JSON file.\n"
                                    "            if [[ $cur != -* ]]; then\n"
                                    "                _harrier_cli_reply -f -- \"$cur\"\n"

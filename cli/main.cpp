@@ -14,6 +14,8 @@
 #include "cli/secret_file.h"
 #include "cli/settings_edit.h"
 #include "cli/settings_table.h"
+#include "cli/signal_watch.h"
+#include "cli/watch_run.h"
 #include "platform/language.h"
 #include "platform/wire_code_page.h"
 #include "transport/device_socket.h"
@@ -80,13 +82,13 @@ private:
     std::FILE* m_file;
 };
 
-// Reads the file an option names into `secret`; false after telling why.
-bool readSecret(const QString& option, const QString& path, std::string& secret)
+// Reads the file an option names into `secret`; false with why in `why`.
+bool readSecret(const QString& option, const QString& path, std::string& secret, QString& why)
 {
     QString error;
     const auto read = ReadSecretFile(path, stdin, error);
     if (!read) {
-        usageError(QStringLiteral("%1: %2").arg(option, error));
+        why = QStringLiteral("%1: %2").arg(option, error);
         return false;
     }
     secret = *read;
@@ -94,12 +96,13 @@ bool readSecret(const QString& option, const QString& path, std::string& secret)
 }
 
 // Reads the password files `request` names into `secrets`, each named in messages as `named`
-// says; false after telling why.
+// says; false with why in `why`.
 bool readPasswordFiles(const CliRequest& request, CliSecrets& secrets,
-                       const std::function<QString(SettingId)>& named)
+                       const std::function<QString(SettingId)>& named, QString& why)
 {
     if (!request.passwordFile.isEmpty() &&
-        !readSecret(named(SettingId::PasswordFile), request.passwordFile, secrets.adminPassword))
+        !readSecret(named(SettingId::PasswordFile), request.passwordFile, secrets.adminPassword,
+                    why))
         return false;
     const struct
     {
@@ -113,52 +116,75 @@ bool readPasswordFiles(const CliRequest& request, CliSecrets& secrets,
         if (file.path.isEmpty())
             continue;
         std::string secret;
-        if (!readSecret(named(file.id), file.path, secret))
+        if (!readSecret(named(file.id), file.path, secret, why))
             return false;
         file.secret = secret;
     }
     return true;
 }
 
+// The administrator's password when no option names a file: HARRIER_PASSWORD, else the
+// credential systemd hands a service (LoadCredential=), so that none sits in a unit file.
+std::string passwordFromEnvironment()
+{
+    if (qEnvironmentVariableIsSet(kPasswordVariable))
+        return qgetenv(kPasswordVariable).toStdString();
+    const QString credentials = qEnvironmentVariable("CREDENTIALS_DIRECTORY");
+    if (credentials.isEmpty())
+        return {};
+    QString ignored;
+    return ReadSecretFile(credentials + QStringLiteral("/harrier-password"), stdin, ignored)
+        .value_or(std::string());
+}
+
 // Reads the document and every secret it or the options name, before anything is sent.
-// Returns 0, or the exit code after telling why.
-int prepareApply(const CliRequest& request, const WireCodePage& page,
-                 std::vector<ApplyEntry>& entries, std::vector<CliSecrets>& secrets)
+// Returns an empty text, or why not.
+QString readApply(const CliRequest& request, const WireCodePage& page,
+                  std::vector<ApplyEntry>& entries, std::vector<CliSecrets>& secrets)
 {
     QFile file;
     const bool fromInput = request.document == QLatin1String("-");
     if (fromInput ? !file.open(stdin, QIODevice::ReadOnly)
                   : (file.setFileName(request.document), !file.open(QIODevice::ReadOnly)))
-        return usageError(QStringLiteral("%1: %2").arg(request.document, file.errorString()));
+        return QStringLiteral("%1: %2").arg(request.document, file.errorString());
     const QString folder =
         fromInput ? QStringLiteral(".") : QFileInfo(request.document).absolutePath();
     ApplyDocument document = ReadApplyDocument(file.readAll().toStdString(), folder, page);
     if (!document.error.isEmpty())
-        return usageError(QStringLiteral("%1: %2").arg(request.document, document.error));
+        return QStringLiteral("%1: %2").arg(request.document, document.error);
     entries = std::move(document.entries);
 
     std::string common;
+    QString why;
     if (!request.passwordFile.isEmpty()) {
         const QString option = FlagOf(SettingId::PasswordFile);
         if (fromInput && request.passwordFile == QLatin1String("-"))
-            return usageError(option +
-                              QStringLiteral(": the document already reads standard input"));
-        if (!readSecret(option, request.passwordFile, common))
-            return cli::kUsage;
+            return option + QStringLiteral(": the document already reads standard input");
+        if (!readSecret(option, request.passwordFile, common, why))
+            return why;
     } else {
-        common = qgetenv(kPasswordVariable).toStdString();
+        common = passwordFromEnvironment();
     }
     for (const ApplyEntry& entry : entries) {
         CliSecrets entrySecrets;
         entrySecrets.adminPassword = common;
         const QString where =
             QStringLiteral("%1: entry %2: ").arg(request.document, MacText(entry.mac));
-        if (!readPasswordFiles(entry.settings, entrySecrets,
-                               [&where](SettingId id) { return where + KeyOf(id); }))
-            return cli::kUsage;
+        if (!readPasswordFiles(
+                entry.settings, entrySecrets, [&where](SettingId id) { return where + KeyOf(id); },
+                why))
+            return why;
         secrets.push_back(std::move(entrySecrets));
     }
-    return 0;
+    return {};
+}
+
+// The same, telling why on standard error: 0, or the exit code.
+int prepareApply(const CliRequest& request, const WireCodePage& page,
+                 std::vector<ApplyEntry>& entries, std::vector<CliSecrets>& secrets)
+{
+    const QString why = readApply(request, page, entries, secrets);
+    return why.isEmpty() ? 0 : usageError(why);
 }
 
 // The entries that may need the restart question and leave it to --restart ask.
@@ -183,6 +209,30 @@ RestartChoice askApplyRestart(Terminal& terminal, const std::vector<const ApplyE
         question += QStringLiteral("  %1\n").arg(MacText(entry->mac));
     question += QStringLiteral("Restart each of them that is changed?");
     return terminal.askYes(question.toUtf8().constData()) ? RestartChoice::Yes : RestartChoice::No;
+}
+
+// harrier-cli watch: runs until SIGTERM.
+int watch(const CliRequest& request, const WireCodePage& page, const ExchangeTimes& times)
+{
+    std::vector<ApplyEntry> entries;
+    std::vector<CliSecrets> secrets;
+    if (const int code = prepareApply(request, page, entries, secrets))
+        return code;
+    if (!entriesToAsk(request, entries).empty())
+        return usageError(QStringLiteral("--restart: watch never asks; give --restart yes or "
+                                         "--restart no, or restart: in each entry"));
+    CDeviceSocket socket;
+    WatchRun run(socket, request, std::move(entries), std::move(secrets), page, times,
+                 [&request, &page](std::vector<ApplyEntry>& read, std::vector<CliSecrets>& keys) {
+                     QString why = readApply(request, page, read, keys);
+                     if (why.isEmpty() && !entriesToAsk(request, read).empty())
+                         why = QStringLiteral("an entry may need a restart and says nothing "
+                                              "about it, nor does --restart");
+                     return why;
+                 });
+    const SignalWatch watchSignals([&run] { run.reload(); }, [&run] { run.terminate(); });
+    QTimer::singleShot(0, &run, [&run] { run.start(); });
+    return QCoreApplication::exec();
 }
 
 } // namespace
@@ -243,11 +293,15 @@ int main(int argc, char* argv[])
         return QCoreApplication::exec();
     }
 
+    if (request.command == CliCommand::Watch)
+        return watch(request, *wire.page, times);
+
     CliSecrets secrets;
     if (request.passwordFile.isEmpty())
-        secrets.adminPassword = qgetenv(kPasswordVariable).toStdString();
-    if (!readPasswordFiles(request, secrets, [](SettingId id) { return FlagOf(id); }))
-        return cli::kUsage;
+        secrets.adminPassword = passwordFromEnvironment();
+    if (QString why; !readPasswordFiles(
+            request, secrets, [](SettingId id) { return FlagOf(id); }, why))
+        return usageError(why);
 
     // Asked before anything is sent: a script without a terminal must say what it wants.
     Terminal terminal;

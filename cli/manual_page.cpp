@@ -111,6 +111,8 @@ QString manualSynopsis()
         text += QStringLiteral(".B harrier\\-cli %1\n").arg(QLatin1String(command.name));
         if (command.command == CliCommand::Apply)
             text += QStringLiteral(".IR FILE | \\-\n");
+        else if (command.command == CliCommand::Watch)
+            text += QStringLiteral(".I FILE\n");
         else if (command.command != CliCommand::Discover)
             text += QStringLiteral(".I SERVER\n");
         for (const Setting* row : OptionRows([&command](const Setting& s) {

@@ -34,7 +34,8 @@ NetworkRun::NetworkRun(DeviceTransport& transport, const CliRequest& request,
 
 void NetworkRun::start()
 {
-    if (!m_transport.Open()) {
+    // A run after another on the same transport finds it open.
+    if (!m_transport.IsUsable() && !m_transport.Open()) {
         print(stderr, QStringLiteral("harrier-cli: %1\n").arg(EnglishText(IDS_PORT_UNUSABLE)));
         m_done = true;
         QCoreApplication::exit(kPortUnusable);

@@ -26,7 +26,7 @@ bool EveryCommand(const Setting& s)
 
 bool ApplyOnly(const Setting& s)
 {
-    return s.commands == kApply;
+    return s.commands != 0 && (s.commands & ~unsigned(kApply | kWatch)) == 0;
 }
 
 bool IsServerSetting(const Setting& s)

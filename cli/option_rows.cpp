@@ -31,7 +31,7 @@ std::vector<Setting> RunOptionRows()
         {.id = User,
          .key = "user",
          .type = ValueType::Text,
-         .commands = kGet | kSet | kApply,
+         .commands = kGet | kSet | kApply | kWatch,
          .field = &CliRequest::user,
          .value = "NAME",
          .help = "administrator name (default Administrator)",
@@ -39,7 +39,7 @@ std::vector<Setting> RunOptionRows()
         {.id = PasswordFile,
          .key = "password_file",
          .type = ValueType::PasswordFile,
-         .commands = kGet | kSet | kApply,
+         .commands = kGet | kSet | kApply | kWatch,
          .document = InDocument::Yes,
          .field = &CliRequest::passwordFile,
          .value = "FILE",
@@ -48,12 +48,13 @@ std::vector<Setting> RunOptionRows()
          .manual =
              "Reads the administrator's password from {FILE}, or from standard input for *-*. "
              "One line end at its end is dropped, nothing else. Without it the password "
-             "comes from *HARRIER_PASSWORD*, else it is empty. In an apply document the file "
-             "with one server's password, relative to the document's folder."},
+             "comes from *HARRIER_PASSWORD*, else from the systemd credential "
+             "*harrier-password* (*LoadCredential=* in a unit), else it is empty. In an apply "
+             "document the file with one server's password, relative to the document's folder."},
         {.id = Restart,
          .key = "restart",
          .type = ValueType::Choice,
-         .commands = kSet | kApply,
+         .commands = kSet | kApply | kWatch,
          .document = InDocument::Yes,
          .field = &CliRequest::restart,
          .choices = {{"yes", int(RestartChoice::Yes), "true"},
@@ -67,13 +68,15 @@ std::vector<Setting> RunOptionRows()
                    "give *yes* or *no*. With apply it holds for the servers whose entry has no "
                    "*restart*; an entry takes *yes* or *no*. Apply asks once, before anything "
                    "is sent, listing the servers whose entry may need the answer; it holds for "
-                   "each of them that is changed."},
+                   "each of them that is changed. Watch never asks: it needs *yes* or *no* here "
+                   "or in each entry whose change may need it."},
         {.id = Check,
          .key = "check",
-         .commands = kApply,
+         .commands = kApply | kWatch,
          .field = &CliRequest::check,
          .help = "compare only and tell what would change",
-         .manual = "Reads and compares only; tells what would change and writes nothing."},
+         .manual = "Reads and compares only; tells what would change and writes nothing. With "
+                   "watch a server that differs is told and counted as drifted."},
         {.id = Diff,
          .key = "diff",
          .commands = kApply,
@@ -83,12 +86,36 @@ std::vector<Setting> RunOptionRows()
         {.id = Parallel,
          .key = "parallel",
          .type = ValueType::Count,
-         .commands = kApply,
+         .commands = kApply | kWatch,
          .field = &CliRequest::parallel,
          .least = 1,
          .most = 256, // one socket serves every session; more would only queue at the servers
          .value = "N",
          .help = "servers handled at once (1 to 256, default 64)"},
+        {.id = Interval,
+         .key = "interval",
+         .type = ValueType::Seconds,
+         .commands = kWatch,
+         .field = &CliRequest::intervalMs,
+         .least = 0.1,
+         .most = 86'400,
+         .value = "SECONDS",
+         .help = "from one round to the next (0.1 to 86400, default 60)",
+         .manual = "How long watch waits after a round before the next: 0.1 to 86400 seconds, "
+                   "60 by default. A server whose attempt failed waits longer: the interval "
+                   "doubled with each failure in a row, at most 64 intervals and at most an "
+                   "hour unless the interval is longer."},
+        {.id = MetricsFile,
+         .key = "metrics_file",
+         .type = ValueType::Text,
+         .commands = kWatch,
+         .field = &CliRequest::metricsFile,
+         .value = "FILE",
+         .help = "write the state of every server after each round, for the node exporter",
+         .manual = "After every round, writes the state of every server the document names and "
+                   "the counts of rounds, writes and failures to {FILE} in Prometheus's text "
+                   "format, at once (a new file renamed over the old), for the textfile "
+                   "collector of *prometheus-node-exporter*(1)."},
         {.id = Verbose,
          .key = "verbose",
          .commands = kAnyCommand,

@@ -33,7 +33,8 @@ std::span<const CommandName> CommandNames()
                                             {"details", CliCommand::Details, kDetails},
                                             {"get", CliCommand::Get, kGet},
                                             {"set", CliCommand::Set, kSet},
-                                            {"apply", CliCommand::Apply, kApply}};
+                                            {"apply", CliCommand::Apply, kApply},
+                                            {"watch", CliCommand::Watch, kWatch}};
     return kCommands;
 }
 

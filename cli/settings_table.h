@@ -57,6 +57,8 @@ enum class SettingId {
     Check,
     Diff,
     Parallel,
+    Interval,
+    MetricsFile,
     Verbose,
     CodePage,
     Help,
@@ -88,7 +90,8 @@ enum CommandBits : unsigned {
     kGet = 1u << 2,
     kSet = 1u << 3,
     kApply = 1u << 4,
-    kAnyCommand = kDiscover | kDetails | kGet | kSet | kApply,
+    kWatch = 1u << 5,
+    kAnyCommand = kDiscover | kDetails | kGet | kSet | kApply | kWatch,
 };
 
 struct CommandName
