@@ -123,6 +123,10 @@ void WatchRun::take(const ApplyResult& result, Known& known)
         if (result.written) {
             ++m_writes;
             tell(5, QStringLiteral("changed %1 %2: %3").arg(mac, known.name, fields));
+            // The server now has the name the document gave it.
+            for (const FieldChange& change : result.changes)
+                if (change.field == QLatin1String("name"))
+                    known.name = change.after;
             known.inPlace = true;
             known.drifted = false;
             return;

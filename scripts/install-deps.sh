@@ -27,6 +27,7 @@ test_packages=(
     desktop-file-utils appstream lintian dpkg-dev reuse groff-base cpio
     ansible-core openssh-server python3-venv pylint python3-pycodestyle yamllint python3-voluptuous
     weston qt6-wayland ufw firewalld rpm rpmlint
+    prometheus prometheus-node-exporter curl systemd
 )
 
 case "${1:-}" in
@@ -53,7 +54,8 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo="sudo"
 fi
 export DEBIAN_FRONTEND=noninteractive
-# The firewalls and sshd are for the lab, which starts its own copies inside its namespaces:
+# The firewalls, sshd and Prometheus's exporter are for the lab, which starts its own copies
+# inside its namespaces:
 # their packages must not start them (or touch this machine's firewall) on installation.
 policy=$root/usr/sbin/policy-rc.d
 if [ ! -e "$policy" ]; then

@@ -10,7 +10,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -151,9 +153,53 @@ QString metric(const QString& path, const QString& name, const QString& mac = {}
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// What Prometheus's own tools make of the metrics file: promtool's check, and the samples the
+// node exporter's textfile collector serves (run in the watch's host, asked there with curl).
+struct Exported
+{
+    QString check;   // promtool's complaints; empty when it found none
+    QString scraped; // the exporter's page
+};
+
+Exported exportMetrics(const LabSegment& lab, const QString& file)
+{
+    Exported result;
+    QProcess promtool;
+    promtool.setStandardInputFile(file);
+    promtool.start("promtool", {"check", "metrics"});
+    promtool.waitForFinished(kCliWaitMs);
+    result.check =
+        QString::fromUtf8(promtool.readAllStandardError() + promtool.readAllStandardOutput())
+            .trimmed();
+    if (promtool.exitCode() != 0 && result.check.isEmpty())
+        result.check = "promtool failed";
+
+    const QStringList exporter =
+        lab.wrap("cli", {"prometheus-node-exporter", "--web.listen-address=127.0.0.1:9100",
+                         "--collector.disable-defaults", "--collector.textfile",
+                         "--collector.textfile.directory=" + QFileInfo(file).absolutePath()});
+    QProcess node;
+    node.start(exporter.first(), exporter.mid(1));
+    node.waitForStarted(kCliWaitMs);
+    pollFor([&] {
+        QProcess curl;
+        const QStringList get = lab.wrap("cli", {"curl", "-sf", "http://127.0.0.1:9100/metrics"});
+        curl.start(get.first(), get.mid(1));
+        curl.waitForFinished(kCliWaitMs);
+        result.scraped = QString::fromUtf8(curl.readAllStandardOutput());
+        return curl.exitCode() == 0 && result.scraped.contains("harrier_watch_");
+    });
+    node.terminate();
+    node.waitForFinished(kCliWaitMs);
+    return result;
+}
+
 TEST(CliWatchLab, KeepsTheSiteAsTheDocumentSays)
 {
     LAB_SKIP_UNLESS_AVAILABLE();
+    for (const char* tool : {"promtool", "prometheus-node-exporter", "curl"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            SKIP_OR_FAIL(std::string(tool) + " is not installed");
     // A fourth address on the device host for the server plugged in later.
     LabSegment lab({{"cli"}, {"dev", {0}, true, 4}, {"ear"}});
     ASSERT_TRUE(lab.ok()) << lab.error();
@@ -200,6 +246,14 @@ TEST(CliWatchLab, KeepsTheSiteAsTheDocumentSays)
     }));
     EXPECT_EQ(metric(metrics, "harrier_watch_server_failed", "02-4B-53-00-00-03"), "1");
     EXPECT_EQ(metric(metrics, "harrier_watch_server_seen", "02-4B-53-00-00-04"), "0");
+    const Exported exported = exportMetrics(lab, metrics);
+    EXPECT_EQ(exported.check, "") << "promtool check metrics";
+    EXPECT_TRUE(exported.scraped.contains(
+        R"(harrier_watch_server_in_place{address="10.70.1.2",interface="eth0",)"
+        R"(mac="02-4B-53-00-00-02",name="NAS-02"} 1)"))
+        << exported.scraped.toStdString();
+    EXPECT_TRUE(exported.scraped.contains("node_textfile_scrape_error 0"))
+        << exported.scraped.toStdString();
 
     // A server plugged in later is set up within two rounds.
     QFile late(dir.filePath("late.json"));
@@ -286,6 +340,35 @@ TEST(CliWatchLab, CheckOnlyTellsAndCountsTheDrift)
     int code = -1;
     ASSERT_TRUE(watch.ended(3 * kCliWaitMs, &code));
     EXPECT_EQ(code, 0);
+}
+
+// SIGTERM while a write is on its way: the write's answer is awaited and told, then the program
+// ends with 0.
+TEST(CliWatchLab, TerminatedDuringAWriteEndsAfterIt)
+{
+    LAB_SKIP_UNLESS_AVAILABLE();
+    CliLab lab({R"({"kind":"storage","address":"@","mac":"02-4B-53-00-00-02","name":"FACTORY",
+        "ipMode":"fixed","ip":"@","netmask":"255.255.0.0","gateway":"10.70.255.254",
+        "faults":{"delayMs":1500}})"});
+    ASSERT_TRUE(lab.ok()) << lab.error();
+    Watch watch(lab.lab(), {lab.writeFile("site.yml", kDocument), "--interval", "5", "--wait", "2",
+                            "--restart", "no"});
+    ASSERT_TRUE(pollFor(
+        [&] {
+            for (const LoggedRequest& request : lab.requests())
+                if (request.typeName() == "set-config")
+                    return true;
+            return false;
+        },
+        3 * kCliWaitMs))
+        << watch.all().toStdString();
+    watch.signal(SIGTERM);
+    int code = -1;
+    ASSERT_TRUE(watch.ended(kCliWaitMs, &code)) << watch.all().toStdString();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(watch.count("^<5>changed 02-4B-53-00-00-02 FACTORY: name: FACTORY -> NAS-02$"), 1)
+        << watch.all().toStdString();
+    EXPECT_TRUE(pollFor([&] { return lab.state("02-4B-53-00-00-02")["name"] == "NAS-02"; }));
 }
 
 } // namespace
