@@ -116,3 +116,17 @@ string(CONFIGURE [[
 install(CODE ${harrier_install_firewall_files} COMPONENT harrier)
 
 add_custom_target(harrier_install_data ALL DEPENDS ${generated_data})
+
+# harrier-cli watch as a service for a site host, installed disabled: the administrator enables
+# it. Its ExecStart names the program where this installation puts it, so the unit is made at
+# install time, when the prefix is known (the packages' is /usr).
+string(CONFIGURE [[
+    set(HARRIER_CLI "${CMAKE_INSTALL_PREFIX}/@CMAKE_INSTALL_BINDIR@/harrier-cli")
+    file(READ "@CMAKE_SOURCE_DIR@/res/systemd/harrier-watch.service.in" harrier_unit)
+    string(REPLACE "{harrier-cli}" "${HARRIER_CLI}" harrier_unit "${harrier_unit}")
+    file(WRITE "@data_out@/harrier-watch.service" "${harrier_unit}")
+    file(INSTALL "@data_out@/harrier-watch.service"
+        DESTINATION ${CMAKE_INSTALL_PREFIX}/lib/systemd/system
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+]] harrier_install_watch_unit @ONLY)
+install(CODE ${harrier_install_watch_unit} COMPONENT harrier)

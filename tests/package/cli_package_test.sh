@@ -101,7 +101,7 @@ complete_with() {
         printf "%s\n" "${COMPREPLY[@]}" | sort' bash "$completion" "$@"
 }
 got=$(complete_with "") || fail "the completion does not register for harrier-cli"
-[ "$got" = "$(printf '%s\n' apply details discover get set)" ] || fail "commands complete as: $got"
+[ "$got" = "$(printf '%s\n' apply details discover get set watch)" ] || fail "commands complete as: $got"
 got=$(complete_with apply site.yaml --ch)
 [ "$got" = "--check" ] || fail "apply --ch completes as: $got"
 got=$(complete_with set NAS-01 --restart "")

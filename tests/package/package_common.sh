@@ -36,6 +36,7 @@ harrier_files=(
     usr/share/harrier/help/eng_harrier.html
     usr/lib/firewalld/services/harrier.xml
     etc/ufw/applications.d/harrier
+    usr/lib/systemd/system/harrier-watch.service
 )
 for size in 32 48 128 256; do
     harrier_files+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")

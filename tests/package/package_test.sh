@@ -201,6 +201,30 @@ done
 [ -f "$want/eng_harrier.html" ] || fail "no English help page in $want"
 rm "$root/usr/bin/help_folder_probe"
 
+step "The watch service"
+# Checked as systemd would load it from the installed root (with the machine's own units beside
+# it for the targets it names): the program it starts is there, and nothing in it is unknown.
+command -v systemd-analyze >/dev/null || skip_or_fail "systemd-analyze is not installed"
+unit=usr/lib/systemd/system/harrier-watch.service
+mkdir -p "$work/units/usr/lib/systemd" "$work/units/usr/bin"
+cp -a /usr/lib/systemd/system "$work/units/usr/lib/systemd/"
+cp "$root/$unit" "$work/units/$unit"
+cp "$root/usr/bin/harrier-cli" "$work/units/usr/bin/"
+systemd-analyze verify --root="$work/units" --man=no harrier-watch.service ||
+    fail "systemd-analyze verify harrier-watch.service"
+exposure=$(systemd-analyze security --offline=yes "$root/$unit" 2>&1 | sed -n 's/.*Overall exposure level for harrier-watch.service: //p')
+echo "harrier-watch.service exposure: $exposure"
+case $exposure in
+    0.* | 1.*) ;;
+    *) fail "harrier-watch.service exposure $exposure, expected below 2" ;;
+esac
+# Installed disabled: the package enables nothing.
+for script in postinst preinst; do
+    if dpkg-deb -I "$main_deb" "$script" 2>/dev/null | grep -q systemctl; then
+        fail "the package's $script calls systemctl"
+    fi
+done
+
 step "Validators"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" ||
     fail "desktop-file-validate"
