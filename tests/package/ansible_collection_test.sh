@@ -35,7 +35,8 @@ archive=$(echo "$work"/kestrel-harrier-*.tar.gz)
 [ -f "$archive" ] || fail "no archive"
 contents=$(tar -tzf "$archive")
 for file in LICENSE README.md meta/runtime.yml plugins/modules/harrier_info.py \
-    plugins/modules/harrier_server.py plugins/module_utils/harrier.py plugins/doc_fragments/harrier.py; do
+    plugins/modules/harrier_server.py plugins/module_utils/harrier.py plugins/doc_fragments/harrier.py \
+    roles/watch/tasks/main.yml roles/watch/handlers/main.yml roles/watch/meta/argument_specs.yml; do
     grep -qx "$file" <<<"$contents" || fail "the archive lacks $file"
 done
 

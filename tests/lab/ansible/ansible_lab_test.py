@@ -88,6 +88,36 @@ PLAYBOOK_INFO = '''
 '''
 
 
+SITE_HOST_MOUNTS = ' && '.join([
+    'mount -t tmpfs -o mode=755 tmpfs /run', 'mkdir /run/sshd',
+    'mkdir -p /run/lab/etc/upper /run/lab/etc/work /run/lab/units/upper /run/lab/units/work',
+    'mount -t overlay overlay -o lowerdir=/etc,upperdir=/run/lab/etc/upper,'
+    'workdir=/run/lab/etc/work /etc',
+    'mount -t overlay overlay -o lowerdir=/usr/lib/systemd/system,'
+    'upperdir=/run/lab/units/upper,workdir=/run/lab/units/work /usr/lib/systemd/system',
+    'cp "$1" /usr/lib/systemd/system/harrier-watch.service', ''])
+
+PLAYBOOK_WATCH = '''
+- name: Every site host keeps its servers by itself
+  hosts: sites
+  gather_facts: false
+  vars_files: [secrets.yml]
+  roles:
+    - role: kestrel.harrier.watch
+      vars:
+        harrier_servers: "{{ watch_servers }}"
+        harrier_admin_password: "{{ admin_password }}"
+        harrier_watch_executable: "{{ harrier_cli }}"
+        harrier_watch_interval: 30
+        harrier_watch_user: "{{ watch_user }}"
+        # The lab's hosts share this machine's systemd, if it has one: enabled, never started.
+        harrier_watch_start: false
+'''
+
+# Everything systemd would read in ExecStart as a quote, an escape, a specifier or a variable.
+WATCH_USER = 'Site "Admin" 100% $HOME \\x'
+
+
 def run(argv, **kwargs):
     return subprocess.run(argv, check=True, capture_output=True, text=True, timeout=60, **kwargs)
 
@@ -129,6 +159,12 @@ class Lab(object):
         return process
 
     def close(self):
+        sockets = os.path.join(self.work, 'cp')
+        for socket in os.listdir(sockets) if os.path.isdir(sockets) else []:
+            subprocess.run(self.wrap('ctl', ['ssh', '-F', '/dev/null', '-o',
+                                             'ControlPath=' + os.path.join(sockets, socket),
+                                             '-O', 'exit', 'lab']),
+                           check=False, capture_output=True, timeout=30)
         for process in self.processes:
             if process.poll() is None:
                 process.kill()
@@ -202,6 +238,11 @@ class AnsibleLab(unittest.TestCase):
             if not wait_for_line(sim, '"ready"', 10):
                 raise RuntimeError('harrier-sim on %s did not start' % dev)
 
+        # The unit as the package installs it.
+        unit = cls.path('harrier-watch.service')
+        with open(ARGS.unit) as template, open(unit, 'w') as out:
+            out.write(template.read().replace('{harrier-cli}', ARGS.cli))
+        cls.sshd = {}
         # Keys of this run only; the machine's ssh setup and root's ~/.ssh stay untouched.
         run(['ssh-keygen', '-q', '-t', 'ed25519', '-N', '', '-f', cls.path('control_key')])
         shutil.copy(cls.path('control_key.pub'), cls.path('authorized_keys'))
@@ -224,10 +265,12 @@ class AnsibleLab(unittest.TestCase):
                     'StrictModes no', 'PrintMotd no', 'LogLevel ERROR', '']))
             lab.files.append(open(cls.path('sshd_%s.log' % site), 'w'))
             # sshd insists on its privilege separation folder /run/sshd: a /run of its own,
-            # in the mount namespace `ip netns exec` gives it, leaves the machine's alone.
-            lab.start(site, ['sh', '-c', 'mount -t tmpfs -o mode=755 tmpfs /run && '
-                             'mkdir /run/sshd && exec /usr/sbin/sshd -D -e -f "$0"', config],
-                      stdout=subprocess.DEVNULL, stderr=lab.files[-1])
+            # in the mount namespace `ip netns exec` gives it, leaves the machine's alone. So do
+            # overlays on /etc and the units' folder, where the watch role writes and the
+            # package would have put the unit: what a play writes there stays in this host's
+            # /run, and systemctl works on files only (no systemd runs behind that /run).
+            cls.sshd[site] = lab.start(site, ['sh', '-c', SITE_HOST_MOUNTS + 'exec /usr/sbin/sshd -D -e -f "$0"',
+                                              config, unit], stdout=subprocess.DEVNULL, stderr=lab.files[-1])
             cls.wait_for_port(address, 22)
         with open(cls.path('known_hosts'), 'w') as out:
             out.write('\n'.join(known_hosts) + '\n')
@@ -239,7 +282,9 @@ class AnsibleLab(unittest.TestCase):
         run(['ansible-galaxy', 'collection', 'install', '-p', cls.path('collections'),
              cls.path(archive)], env=cls.environment())
 
-        ssh_args = ' '.join(['-F /dev/null', '-o ControlMaster=no',
+        # One connection per host for a whole play, each a task's round trips: ended by its
+        # socket when the test ends (Lab.close), and by itself a minute after its last use.
+        ssh_args = ' '.join(['-F /dev/null', '-o ControlMaster=auto', '-o ControlPersist=60s',
                              '-o UserKnownHostsFile=%s' % cls.path('known_hosts'),
                              '-o GlobalKnownHostsFile=/dev/null', '-o StrictHostKeyChecking=yes'])
         os.makedirs(cls.path('out'))
@@ -251,6 +296,7 @@ class AnsibleLab(unittest.TestCase):
             'harrier_cli': ARGS.cli,
             'out_dir': cls.path('out'),
             'prefix': 'NEW',
+            'watch_user': WATCH_USER,
         }}}
         for site, letter in SITES.items():
             macs = macs_of(letter)
@@ -259,12 +305,15 @@ class AnsibleLab(unittest.TestCase):
                     {'mac': macs[0], 'name': '{{ prefix }}-%s1' % letter},
                     {'mac': macs[1], 'kind': 'gateway', 'name': '{{ prefix }}-%s2' % letter,
                      'pppoe_password': '{{ pppoe_password }}'}],
+                'watch_servers': [
+                    {'mac': macs[0], 'name': 'W-%s1' % letter, 'address': '10.70.1.1'},
+                    {'mac': macs[2], 'name': 'W-%s3' % letter, 'restart': 'yes'}],
                 'ansible_host': lab.main[(site, MANAGEMENT_SEGMENT[site])],
                 'site': letter, 'site_macs': macs}
         files = {
             'inventory.json': json.dumps(inventory),
             'secrets.yml': 'admin_password: %s\npppoe_password: %s\n' % SECRETS,
-            'apply.yml': PLAYBOOK_APPLY, 'info.yml': PLAYBOOK_INFO,
+            'apply.yml': PLAYBOOK_APPLY, 'info.yml': PLAYBOOK_INFO, 'watch.yml': PLAYBOOK_WATCH,
             'ansible.cfg': '\n'.join([
                 # Also for the control host itself: no file of this test in root's home.
                 '[defaults]', 'local_tmp = %s' % cls.path('local-tmp'),
@@ -272,7 +321,9 @@ class AnsibleLab(unittest.TestCase):
                 'nocolor = true', 'retry_files_enabled = false',
                 'collections_path = %s' % cls.path('collections'),
                 '[ssh_connection]', 'pipelining = true',
-                'control_path_dir = %s' % cls.path('cp'), '']),
+                'control_path_dir = %s' % cls.path('cp'),
+                # The lab's sshd has no sftp subsystem: files go through the session itself.
+                'transfer_method = piped', '']),
         }
         for name, text in files.items():
             with open(cls.path(name), 'w') as out:
@@ -305,8 +356,10 @@ class AnsibleLab(unittest.TestCase):
             capture_output=True, text=True, timeout=180, env=self.environment(),
             cwd=self.work)
         output = done.stdout + done.stderr
-        print('%s %s: %.1f s' % (name, ' '.join(options), time.monotonic() - started),
-              file=sys.stderr)
+        said = ' '.join(options)
+        for secret in SECRETS:
+            said = said.replace(secret, '***')
+        print('%s %s: %.1f s' % (name, said, time.monotonic() - started), file=sys.stderr)
         for secret in SECRETS:
             self.assertEqual([line for line in output.splitlines() if secret in line], [],
                              'a password shows in the output of %s' % name)
@@ -374,6 +427,74 @@ class AnsibleLab(unittest.TestCase):
             self.assertEqual(info['settings'][macs[0]]['address'], self.lab.extras[
                 'deva' if letter == 'A' else 'devb'][0])
 
+    def site_file(self, site, path):
+        """A path as `site`'s host sees it, in the mount namespace of its sshd."""
+        return '/proc/%d/root%s' % (self.sshd[site].pid, path)
+
+    def written_to_etc(self, site):
+        """What plays wrote to `site`'s /etc: the files and links of its overlay."""
+        upper = self.site_file(site, '/run/lab/etc/upper')
+        found = set()
+        for folder, _, files in os.walk(upper):
+            found.update(os.path.relpath(os.path.join(folder, name), upper) for name in files)
+        return found
+
+    def test_watch_role_deploys_enabled_idempotent_and_checks(self):
+        unit_files = {'harrier/site.yml', 'harrier/password',
+                      'systemd/system/harrier-watch.service.d/ansible.conf',
+                      'systemd/system/multi-user.target.wants/harrier-watch.service'}
+        rc, output = self.playbook('watch.yml', '--check', '--diff')
+        self.assertEqual(rc, 0, output)
+        for site in SITES:
+            self.assertGreater(self.recap(output)[site]['changed'], 0, output)
+            self.assertEqual(self.written_to_etc(site), set(), 'check mode wrote')
+
+        rc, output = self.playbook('watch.yml')
+        self.assertEqual(rc, 0, output)
+        for site, letter in SITES.items():
+            self.assertEqual(self.recap(output)[site]['changed'], 6, output)
+            self.assertEqual(self.written_to_etc(site), unit_files)
+            with open(self.site_file(site, '/etc/harrier/site.yml')) as document:
+                text = document.read()
+            macs = macs_of(letter)
+            self.assertIn('- address: 10.70.1.1\n  mac: %s\n  name: W-%s1\n' % (macs[0], letter),
+                          text)
+            self.assertIn("- mac: %s\n  name: W-%s3\n  restart: 'yes'\n" % (macs[2], letter),
+                          text)
+            password = self.site_file(site, '/etc/harrier/password')
+            self.assertEqual(os.stat(password).st_mode & 0o777, 0o600)
+            with open(password) as secret:
+                self.assertEqual(secret.read(), ADMIN_PASSWORD + '\n')
+            link = self.site_file(site, '/etc/systemd/system/multi-user.target.wants/'
+                                  'harrier-watch.service')
+            self.assertEqual(os.readlink(link), '/lib/systemd/system/harrier-watch.service')
+            # systemd reads the drop-in's command line back as the role meant it.
+            with open(self.site_file(site, '/etc/systemd/system/harrier-watch.service.d/'
+                                     'ansible.conf')) as dropin:
+                exec_start = [line for line in dropin.read().splitlines()
+                              if line.startswith('ExecStart=')]
+            self.assertEqual(exec_start[0], 'ExecStart=')
+            self.assertIn('"--user" "Site \\"Admin\\" 100%% $$HOME \\\\x"', exec_start[1])
+            verify = subprocess.run(['nsenter', '-t', str(self.sshd[site].pid), '-m',
+                                     'systemd-analyze', 'verify', '--man=no', 'harrier-watch.service'],
+                                    capture_output=True, text=True, timeout=60)
+            self.assertEqual((verify.returncode, verify.stderr), (0, ''))
+
+        rc, output = self.playbook('watch.yml')
+        self.assertEqual(rc, 0, output)
+        self.assertEqual({site: counts['changed'] for site, counts in self.recap(output).items()},
+                         {'sitea': 0, 'siteb': 0}, output)
+
+        # A per-server password the service could never read is refused before anything.
+        servers = [{'mac': macs_of('A')[1], 'kind': 'gateway', 'name': 'W-A2',
+                    'pppoe_password': PPPOE_PASSWORD}]
+        rc, output = self.playbook('watch.yml', '--limit', 'sitea',
+                                   '-e', json.dumps({'watch_servers': servers}))
+        self.assertNotEqual(rc, 0, output)
+        self.assertIn('harrier_servers holds pppoe_password', output)
+        with open(self.site_file('sitea', '/etc/harrier/site.yml')) as document:
+            self.assertNotIn('W-A2', document.read())
+
     def test_missing_server_fails_the_task_with_the_tools_message(self):
         servers = [{'mac': macs_of('A')[0], 'name': 'NEW-A1'},
                    {'mac': '02-4B-53-00-0F-0F', 'name': 'NOBODY'}]
@@ -388,7 +509,8 @@ def missing():
     """What this machine lacks to run the lab, or nothing."""
     if os.geteuid() != 0:
         return 'the lab builds network namespaces and needs root'
-    for program in ('ip', 'ssh', 'ssh-keygen', 'ansible-galaxy', 'ansible-playbook'):
+    for program in ('ip', 'ssh', 'ssh-keygen', 'ansible-galaxy', 'ansible-playbook', 'nsenter',
+                    'systemd-analyze'):
         if shutil.which(program) is None:
             return '%s is not installed (scripts/install-deps.sh test)' % program
     if not os.access('/usr/sbin/sshd', os.X_OK):
@@ -399,9 +521,10 @@ def missing():
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
-    for option in ('--lab', '--cli', '--sim', '--collection'):
+    for option in ('--lab', '--cli', '--sim', '--collection', '--unit'):
         parser.add_argument(option, required=True)
     ARGS, rest = parser.parse_known_args()
+    ARGS.cli = os.path.abspath(ARGS.cli)
     why_not = missing()
     if why_not:
         # One rule for every test that cannot run here: tests/support/skip_or_fail.sh.

@@ -18,6 +18,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -139,67 +141,105 @@ private:
     qint64 m_found = -1;
 };
 
-// A sample of the metrics file: of the server `mac`, or the one without labels.
-QString metric(const QString& path, const QString& name, const QString& mac = {})
+// A sample of a page in Prometheus's text format: of the server `mac`, or the one without labels.
+QString sample(const QString& page, const QString& name, const QString& mac = {})
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     const QString labels =
-        mac.isEmpty() ? QString() : QStringLiteral("\\{mac=\"%1\"[^}]*\\}").arg(mac);
+        mac.isEmpty() ? QString() : QStringLiteral("\\{[^}]*mac=\"%1\"[^}]*\\}").arg(mac);
     const QRegularExpression re(QStringLiteral("^%1%2 (\\S+)$").arg(name, labels),
                                 QRegularExpression::MultilineOption);
-    const auto match = re.match(QString::fromUtf8(file.readAll()));
+    const auto match = re.match(page);
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-// What Prometheus's own tools make of the metrics file: promtool's check, and the samples the
-// node exporter's textfile collector serves (run in the watch's host, asked there with curl).
-struct Exported
+QString metric(const QString& path, const QString& name, const QString& mac = {})
 {
-    QString check;   // promtool's complaints; empty when it found none
-    QString scraped; // the exporter's page
-};
-
-Exported exportMetrics(const LabSegment& lab, const QString& file)
-{
-    Exported result;
-    QProcess promtool;
-    promtool.setStandardInputFile(file);
-    promtool.start("promtool", {"check", "metrics"});
-    promtool.waitForFinished(kCliWaitMs);
-    result.check =
-        QString::fromUtf8(promtool.readAllStandardError() + promtool.readAllStandardOutput())
-            .trimmed();
-    if (promtool.exitCode() != 0 && result.check.isEmpty())
-        result.check = "promtool failed";
-
-    const QStringList exporter =
-        lab.wrap("cli", {"prometheus-node-exporter", "--web.listen-address=127.0.0.1:9100",
-                         "--collector.disable-defaults", "--collector.textfile",
-                         "--collector.textfile.directory=" + QFileInfo(file).absolutePath()});
-    QProcess node;
-    node.start(exporter.first(), exporter.mid(1));
-    node.waitForStarted(kCliWaitMs);
-    pollFor([&] {
-        QProcess curl;
-        const QStringList get = lab.wrap("cli", {"curl", "-sf", "http://127.0.0.1:9100/metrics"});
-        curl.start(get.first(), get.mid(1));
-        curl.waitForFinished(kCliWaitMs);
-        result.scraped = QString::fromUtf8(curl.readAllStandardOutput());
-        return curl.exitCode() == 0 && result.scraped.contains("harrier_watch_");
-    });
-    node.terminate();
-    node.waitForFinished(kCliWaitMs);
-    return result;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? sample(QString::fromUtf8(file.readAll()), name, mac)
+                                          : QString();
 }
+
+// The first of Prometheus's tools the metrics are read with that is missing here, or none.
+std::string missingExporterTool()
+{
+    for (const char* tool : {"promtool", "prometheus-node-exporter", "curl"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            return tool;
+    return {};
+}
+
+// What Prometheus's own tools make of the metrics file while watch runs: promtool's check, and
+// what Debian's node exporter, with its textfile collector on the file's folder, serves in the
+// watch's host (asked there with curl).
+class NodeExporter
+{
+public:
+    NodeExporter(const LabSegment& lab, const QString& file) : m_lab(lab), m_file(file)
+    {
+        const QStringList exporter =
+            lab.wrap("cli", {"prometheus-node-exporter", "--web.listen-address=127.0.0.1:9100",
+                             "--collector.disable-defaults", "--collector.textfile",
+                             "--collector.textfile.directory=" + QFileInfo(file).absolutePath()});
+        m_node.start(exporter.first(), exporter.mid(1));
+        m_node.waitForStarted(kCliWaitMs);
+    }
+    ~NodeExporter()
+    {
+        m_node.terminate();
+        if (!m_node.waitForFinished(kCliWaitMs))
+            m_node.kill();
+    }
+    NodeExporter(const NodeExporter&) = delete;
+    NodeExporter& operator=(const NodeExporter&) = delete;
+
+    // The exporter's page, once it serves the watch's samples; empty if it never does.
+    QString scrape() const
+    {
+        QString page;
+        pollFor([&] {
+            QProcess curl;
+            const QStringList get =
+                m_lab.wrap("cli", {"curl", "-sf", "http://127.0.0.1:9100/metrics"});
+            curl.start(get.first(), get.mid(1));
+            curl.waitForFinished(kCliWaitMs);
+            page = QString::fromUtf8(curl.readAllStandardOutput());
+            return curl.exitCode() == 0 && page.contains("harrier_watch_");
+        });
+        return page;
+    }
+
+    // Polls the served page until `wanted` holds of it; the last page, for messages.
+    bool serves(const std::function<bool(const QString&)>& wanted, QString* last) const
+    {
+        return pollFor([&] { return wanted(*last = scrape()); }, 3 * kCliWaitMs);
+    }
+
+    // promtool's complaints about the file; empty when it has none.
+    QString check() const
+    {
+        QProcess promtool;
+        promtool.setStandardInputFile(m_file);
+        promtool.start("promtool", {"check", "metrics"});
+        promtool.waitForFinished(kCliWaitMs);
+        QString said =
+            QString::fromUtf8(promtool.readAllStandardError() + promtool.readAllStandardOutput())
+                .trimmed();
+        if (promtool.exitCode() != 0 && said.isEmpty())
+            said = "promtool failed";
+        return said;
+    }
+
+private:
+    const LabSegment& m_lab;
+    QString m_file;
+    QProcess m_node;
+};
 
 TEST(CliWatchLab, KeepsTheSiteAsTheDocumentSays)
 {
     LAB_SKIP_UNLESS_AVAILABLE();
-    for (const char* tool : {"promtool", "prometheus-node-exporter", "curl"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            SKIP_OR_FAIL(std::string(tool) + " is not installed");
+    if (const std::string tool = missingExporterTool(); !tool.empty())
+        SKIP_OR_FAIL(tool + " is not installed");
     // A fourth address on the device host for the server plugged in later.
     LabSegment lab({{"cli"}, {"dev", {0}, true, 4}, {"ear"}});
     ASSERT_TRUE(lab.ok()) << lab.error();
@@ -246,14 +286,19 @@ TEST(CliWatchLab, KeepsTheSiteAsTheDocumentSays)
     }));
     EXPECT_EQ(metric(metrics, "harrier_watch_server_failed", "02-4B-53-00-00-03"), "1");
     EXPECT_EQ(metric(metrics, "harrier_watch_server_seen", "02-4B-53-00-00-04"), "0");
-    const Exported exported = exportMetrics(lab, metrics);
-    EXPECT_EQ(exported.check, "") << "promtool check metrics";
-    EXPECT_TRUE(exported.scraped.contains(
-        R"(harrier_watch_server_in_place{address="10.70.1.2",interface="eth0",)"
-        R"(mac="02-4B-53-00-00-02",name="NAS-02"} 1)"))
-        << exported.scraped.toStdString();
-    EXPECT_TRUE(exported.scraped.contains("node_textfile_scrape_error 0"))
-        << exported.scraped.toStdString();
+    const NodeExporter exporter(lab, metrics);
+    QString page;
+    EXPECT_TRUE(exporter.serves(
+        [](const QString& served) {
+            return served.contains(
+                R"(harrier_watch_server_in_place{address="10.70.1.2",interface="eth0",)"
+                R"(mac="02-4B-53-00-00-02",name="NAS-02"} 1)");
+        },
+        &page))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains("node_textfile_scrape_error 0")) << page.toStdString();
+    EXPECT_EQ(sample(page, "harrier_watch_server_failed", "02-4B-53-00-00-03"), "1");
+    EXPECT_EQ(exporter.check(), "") << "promtool check metrics";
 
     // A server plugged in later is set up within two rounds.
     QFile late(dir.filePath("late.json"));
@@ -272,6 +317,12 @@ TEST(CliWatchLab, KeepsTheSiteAsTheDocumentSays)
     std::printf("a server plugged in was set up after %.1f s (interval 1 s)\n",
                 double(setUp - plugged) / 1000);
     EXPECT_LE(setUp - plugged, 2 * 1000 + 2 * 1500) << "two rounds of a second and their work";
+    EXPECT_TRUE(exporter.serves(
+        [](const QString& served) {
+            return sample(served, "harrier_watch_server_in_place", "02-4B-53-00-00-04") == "1";
+        },
+        &page))
+        << page.toStdString();
 
     // Renamed behind its back: put back at the next round.
     const qint64 renamedAt = watch.elapsed();
@@ -288,11 +339,26 @@ TEST(CliWatchLab, KeepsTheSiteAsTheDocumentSays)
                 double(repaired - renamedAt) / 1000);
     EXPECT_TRUE(
         pollFor([&] { return deviceState(state, "02-4B-53-00-00-01")["name"] == "NAS-01"; }));
+    // Three writes so far: NAS-02, NAS-04 and NAS-01 put back.
+    EXPECT_TRUE(exporter.serves(
+        [](const QString& served) {
+            return sample(served, "harrier_watch_writes_total") == "3" &&
+                   sample(served, "harrier_watch_server_in_place", "02-4B-53-00-00-01") == "1";
+        },
+        &page))
+        << page.toStdString();
 
     // The refusing server: each pause twice the one before, never a tight loop.
     ASSERT_GE(watch.waitLine("^<3>failed 02-4B-53-00-00-03 NAS-03: .*; next try in 4 s$"), 0)
         << watch.all().toStdString();
     EXPECT_EQ(watch.count("^<3>failed 02-4B-53-00-00-03 "), 3);
+    EXPECT_TRUE(exporter.serves(
+        [](const QString& served) {
+            return sample(served, "harrier_watch_failures_total").toInt() >= 3 &&
+                   sample(served, "harrier_watch_server_failed", "02-4B-53-00-00-03") == "1";
+        },
+        &page))
+        << page.toStdString();
 
     // A broken document on SIGHUP: the old one stays, and the rounds go on.
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -306,6 +372,14 @@ TEST(CliWatchLab, KeepsTheSiteAsTheDocumentSays)
         [&] { return metric(metrics, "harrier_watch_rounds_total").toInt() > rounds + 1; }));
     EXPECT_EQ(metric(metrics, "harrier_watch_server_in_place", "02-4B-53-00-00-04"), "1")
         << "the old document still names the fourth server";
+    EXPECT_TRUE(exporter.serves(
+        [&](const QString& served) {
+            return sample(served, "harrier_watch_rounds_total").toInt() > rounds + 1 &&
+                   sample(served, "harrier_watch_server_in_place", "02-4B-53-00-00-04") == "1";
+        },
+        &page))
+        << page.toStdString();
+    EXPECT_EQ(exporter.check(), "") << "promtool check metrics";
 
     // SIGTERM: the round in flight ends, then the program, with 0.
     watch.signal(SIGTERM);
@@ -319,6 +393,8 @@ TEST(CliWatchLab, KeepsTheSiteAsTheDocumentSays)
 TEST(CliWatchLab, CheckOnlyTellsAndCountsTheDrift)
 {
     LAB_SKIP_UNLESS_AVAILABLE();
+    if (const std::string tool = missingExporterTool(); !tool.empty())
+        SKIP_OR_FAIL(tool + " is not installed");
     CliLab lab({kDevices[0], kDevices[1]});
     ASSERT_TRUE(lab.ok()) << lab.error();
     const QString document = lab.writeFile("site.yml", kDocument);
@@ -333,6 +409,15 @@ TEST(CliWatchLab, CheckOnlyTellsAndCountsTheDrift)
     EXPECT_EQ(metric(metrics, "harrier_watch_server_drifted", "02-4B-53-00-00-02"), "1");
     EXPECT_EQ(metric(metrics, "harrier_watch_server_in_place", "02-4B-53-00-00-01"), "1");
     EXPECT_EQ(metric(metrics, "harrier_watch_writes_total"), "0");
+    const NodeExporter exporter(lab.lab(), metrics);
+    QString page;
+    EXPECT_TRUE(exporter.serves(
+        [](const QString& served) {
+            return sample(served, "harrier_watch_server_drifted", "02-4B-53-00-00-02") == "1" &&
+                   sample(served, "harrier_watch_writes_total") == "0";
+        },
+        &page))
+        << page.toStdString();
     EXPECT_EQ(lab.state("02-4B-53-00-00-02")["name"].toString(), "FACTORY");
     for (const LoggedRequest& request : lab.requests())
         EXPECT_NE(request.typeName(), "set-config");
