@@ -203,10 +203,12 @@ rm "$root/usr/bin/help_folder_probe"
 
 step "The watch service"
 # Checked as systemd would load it from the installed root (with the machine's own units beside
-# it for the targets it names): the program it starts is there, and nothing in it is unknown.
+# it for the targets it names, and its `kill` for a reload): the program it starts is there, and
+# nothing in it is unknown.
 command -v systemd-analyze >/dev/null || skip_or_fail "systemd-analyze is not installed"
 unit=usr/lib/systemd/system/harrier-watch.service
-mkdir -p "$work/units/usr/lib/systemd" "$work/units/usr/bin"
+mkdir -p "$work/units/usr/lib/systemd" "$work/units/usr/bin" "$work/units/bin"
+cp "$(readlink -f /bin/kill)" "$work/units/bin/kill"
 cp -a /usr/lib/systemd/system "$work/units/usr/lib/systemd/"
 cp "$root/$unit" "$work/units/$unit"
 cp "$root/usr/bin/harrier-cli" "$work/units/usr/bin/"

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -310,12 +311,17 @@ TEST(CliLab, ReadsRefusalsAndServersThatCannotBeFound)
         if (!c.mac.isEmpty()) {
             EXPECT_EQ(lab.requestsFor(c.mac), c.requests);
         }
-        // Besides the discovery's copies, only what the case names reached any server.
+        // Besides the discovery's copies, only what the case names reached any server. (A late
+        // answer on a loaded machine may draw a copy more than three: that is the rounds' rule,
+        // which the clean-segment test holds to three.)
         const std::vector<LoggedRequest> sent = lab.requests();
         ASSERT_GE(sent.size(), kDiscoveryCopies);
         for (std::size_t i = 0; i < kDiscoveryCopies; ++i)
             EXPECT_EQ(sent[i].typeName(), "discover");
-        EXPECT_EQ(sent.size(), kDiscoveryCopies + c.requests.size());
+        const auto others = std::count_if(sent.begin(), sent.end(), [](const LoggedRequest& r) {
+            return r.typeName() != "discover";
+        });
+        EXPECT_EQ(std::size_t(others), c.requests.size());
         if (QString(c.name) == "ambiguousName") {
             EXPECT_TRUE(r.err.contains("02:4B:53:00:00:09")) << r;
             EXPECT_TRUE(
