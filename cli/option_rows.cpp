@@ -100,9 +100,10 @@ std::vector<Setting> RunOptionRows()
          .least = 0.1,
          .most = 86'400,
          .value = "SECONDS",
-         .help = "from one round to the next (0.1 to 86400, default 60)",
-         .manual = "How long watch waits after a round before the next: 0.1 to 86400 seconds, "
-                   "60 by default. A server whose attempt failed waits longer: the interval "
+         .help = "from the start of one round to the next (0.1 to 86400, default 60)",
+         .manual = "From the start of one round to the start of the next, 0.1 to 86400 "
+                   "seconds, 60 by default; a round that takes longer is followed at once. A "
+                   "server whose attempt failed waits longer: the interval "
                    "doubled with each failure in a row, at most 64 intervals and at most an "
                    "hour unless the interval is longer."},
         {.id = MetricsFile,

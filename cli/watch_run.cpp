@@ -62,6 +62,7 @@ void WatchRun::round()
     // The last round's run is over: nothing of it is in flight any more.
     m_run.reset();
     const TimePoint now = SteadyNow();
+    m_roundStarted = now;
     m_roundEntries.clear();
     m_roundSecrets.clear();
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
@@ -87,7 +88,10 @@ void WatchRun::roundDone(const std::vector<ApplyResult>& results)
         QCoreApplication::exit(cli::kDone);
         return;
     }
-    m_next.start(std::chrono::duration_cast<std::chrono::milliseconds>(m_interval));
+    // Rounds start an interval apart, or one after the other when a round took longer.
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(m_roundStarted + m_interval - SteadyNow());
+    m_next.start(std::max(left, std::chrono::milliseconds::zero()));
 }
 
 void WatchRun::take(const ApplyResult& result, Known& known)

@@ -77,6 +77,7 @@ private:
     std::vector<ApplyEntry> m_roundEntries;
     std::vector<CliSecrets> m_roundSecrets;
     std::unique_ptr<ApplyRun> m_run;
+    TimePoint m_roundStarted{};
     QTimer m_next;
     bool m_rereadWanted = false;
     bool m_terminating = false;

@@ -405,6 +405,14 @@ TEST(CliWatchLab, CheckOnlyTellsAndCountsTheDrift)
         << watch.all().toStdString();
     ASSERT_TRUE(pollFor([&] { return metric(metrics, "harrier_watch_rounds_total").toInt() >= 3; }))
         << watch.all().toStdString();
+    // Rounds start an interval apart: six of half a second with a wait of half a second each
+    // take about 3.3 s, where a pause of an interval after each round would take over 6.
+    QElapsedTimer sixRounds;
+    sixRounds.start();
+    ASSERT_TRUE(
+        pollFor([&] { return metric(metrics, "harrier_watch_rounds_total").toInt() >= 9; }));
+    std::printf("six rounds took %.1f s\n", double(sixRounds.elapsed()) / 1000);
+    EXPECT_LT(sixRounds.elapsed(), 5400);
     EXPECT_EQ(watch.count("^<4>drifted "), 1);
     EXPECT_EQ(metric(metrics, "harrier_watch_server_drifted", "02-4B-53-00-00-02"), "1");
     EXPECT_EQ(metric(metrics, "harrier_watch_server_in_place", "02-4B-53-00-00-01"), "1");
