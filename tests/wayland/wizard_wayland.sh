@@ -36,6 +36,8 @@ readonly OK=1 CONFIGURE=1002 DETAILS=1003 ADMIN_PASSWORD=1004
 readonly ABOUT_TEMPLATE=100 LOGIN_TEMPLATE=129 STORAGE_TEMPLATE=130 DETAILS_TEMPLATE=133
 readonly GATEWAY_TEMPLATE=138
 
+readonly ARGS=("$@")
+
 skip() {
     skip_or_fail "$*" "The wizard under Wayland was NOT tested."
 }
@@ -46,6 +48,18 @@ fail() {
         echo "--- $(basename "$log"):" >&2
         tail -n 20 "$log" >&2
     done
+    # Qt 6.4's Wayland plugin can free a frame callback twice when a window closes, a race
+    # between its own threads (mended in later Qt), and libwayland then aborts the client. Such
+    # a run says nothing of the wizard: that abort alone, and only once, runs the test again.
+    if [ -z "${HARRIER_WAYLAND_AGAIN:-}" ] &&
+        grep -q "wl_proxy_unref: Assertion" "$work/driver.log" 2>/dev/null; then
+        echo "Qt's Wayland plugin aborted in its frame-callback race: the test runs once more" >&2
+        trap - EXIT ERR
+        bash "$lab" down "$prefix" || true
+        exec 5>&-
+        rm -rf "$work"
+        HARRIER_WAYLAND_AGAIN=1 exec bash "$0" "${ARGS[@]}"
+    fi
     exit 1
 }
 # A command that fails without a word of its own still says where the run ended, and with what.
