@@ -7,6 +7,7 @@
 // one that refuses the login is left alone for longer and longer, a broken document read on
 // SIGHUP leaves the old one in force, and SIGTERM ends it. Its lines and its metrics file say so.
 #include "cli_lab.h"
+#include "watch_samples.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -140,24 +141,6 @@ private:
     std::vector<Line> m_lines;
     qint64 m_found = -1;
 };
-
-// A sample of a page in Prometheus's text format: of the server `mac`, or the one without labels.
-QString sample(const QString& page, const QString& name, const QString& mac = {})
-{
-    const QString labels =
-        mac.isEmpty() ? QString() : QStringLiteral("\\{[^}]*mac=\"%1\"[^}]*\\}").arg(mac);
-    const QRegularExpression re(QStringLiteral("^%1%2 (\\S+)$").arg(name, labels),
-                                QRegularExpression::MultilineOption);
-    const auto match = re.match(page);
-    return match.hasMatch() ? match.captured(1) : QString();
-}
-
-QString metric(const QString& path, const QString& name, const QString& mac = {})
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? sample(QString::fromUtf8(file.readAll()), name, mac)
-                                          : QString();
-}
 
 // The first of Prometheus's tools the metrics are read with that is missing here, or none.
 std::string missingExporterTool()

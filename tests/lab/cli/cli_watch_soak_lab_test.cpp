@@ -5,9 +5,9 @@
 // harrier-cli watch over many rounds, compressed: a round every tenth of a second on a segment of
 // 1,000 simulated servers, ten of them in the document. Its memory and its open files stay flat.
 #include "cli_lab.h"
+#include "watch_samples.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -42,13 +42,7 @@ Figures figuresOf(qint64 pid)
 
 int rounds(const QString& metrics)
 {
-    QFile file(metrics);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const auto match = QRegularExpression("^harrier_watch_rounds_total (\\d+)$",
-                                          QRegularExpression::MultilineOption)
-                           .match(QString::fromUtf8(file.readAll()));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
+    return metric(metrics, "harrier_watch_rounds_total").toInt();
 }
 
 TEST(CliWatchSoak, MemoryAndOpenFilesStayFlatOverAThousandRounds)
